@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git
   libgtk-4-dev libwebkitgtk-6.0-dev libsoup-3.0-dev libbrotli-dev
   libgtest-dev
-  chromium xvfb x11-utils xdotool imagemagick
+  chromium xvfb x11-utils xdotool imagemagick python3
 )
 
 missing=()
@@ -31,6 +31,4 @@ if [ "${#filtered[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${filtered[@]}"
 fi
 
-if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  npm ci --no-audit --no-fund
-fi
+scripts/npm-ci-if-needed.sh
