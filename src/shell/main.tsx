@@ -1,10 +1,7 @@
 import { render } from "preact";
-
-// Placeholder page proving the build and serving pipeline; the frame and the
-// screens replace it.
-function Placeholder() {
-  return <h1>Velmora Typing Tutor</h1>;
-}
+import "./styles/fonts.css";
+import "./styles/global.css";
+import { App } from "./App";
 
 const mount = document.getElementById("app");
-if (mount) render(<Placeholder />, mount);
+if (mount) render(<App />, mount);

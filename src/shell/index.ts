@@ -1,0 +1,14 @@
+// What the screens use from the frame: in-page links, the top bar, the screen
+// registration type and the hooks that tie timers and listeners to a screen's
+// lifetime (they stop when the screen is left).
+export type { ScreenRoute } from "./routing/ScreenRoute";
+export { Link } from "./routing/Link";
+export type { LinkProps } from "./routing/Link";
+export { PageTopBar } from "./layout/PageTopBar";
+export type { PageTopBarProps } from "./layout/PageTopBar";
+export { useWindowEvent } from "./hooks/useWindowEvent";
+export { useInterval } from "./hooks/useInterval";
+export { useTimeout } from "./hooks/useTimeout";
+export { useWindowSize } from "./hooks/useWindowSize";
+export type { Size } from "./hooks/useWindowSize";
+export { useElementSize } from "./hooks/useElementSize";

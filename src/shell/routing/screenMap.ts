@@ -1,0 +1,20 @@
+import { gameScreens } from "../../games/screens";
+import { learnScreens } from "../../learn/screens";
+import { GamesMenuScreen } from "../menus/GamesMenuScreen";
+import { HomeScreen } from "../menus/HomeScreen";
+import { LearnMenuScreen } from "../menus/LearnMenuScreen";
+import { NotFoundScreen } from "../notFound/NotFoundScreen";
+import { notFoundPaths } from "./paths";
+import type { ScreenRoute } from "./ScreenRoute";
+
+export const homeRoute: ScreenRoute = { path: "/", component: HomeScreen };
+
+/** Every screen that is built; a screen whose module is not registered has no route. */
+export const screenMap: readonly ScreenRoute[] = [
+  homeRoute,
+  { path: "/learn-typing/", component: LearnMenuScreen },
+  { path: "/game/", component: GamesMenuScreen },
+  ...notFoundPaths.map((path) => ({ path, component: NotFoundScreen })),
+  ...learnScreens,
+  ...gameScreens,
+];

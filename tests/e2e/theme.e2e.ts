@@ -1,0 +1,212 @@
+import type { Page } from "playwright-core";
+import { afterAll, describe, expect, it } from "vitest";
+import { closeBrowser, openPage } from "./support/browser";
+
+afterAll(closeBrowser);
+
+const KEY = "velmora-theme";
+
+interface ThemeState {
+  mark: string | null;
+  colorScheme: string;
+  stored: string | null;
+  label: string | null;
+}
+
+function themeState(page: Page): Promise<ThemeState> {
+  return page.evaluate((key) => ({
+    mark: document.documentElement.getAttribute("data-theme"),
+    colorScheme: document.documentElement.style.colorScheme,
+    stored: localStorage.getItem(key),
+    label: document.querySelector(".theme-toggle")?.getAttribute("aria-label") ?? null,
+  }), KEY);
+}
+
+/** The state once the frame has settled on a theme and stored it. */
+async function settledTheme(page: Page): Promise<ThemeState> {
+  await page.waitForFunction(
+    (key) => {
+      const mark = document.documentElement.getAttribute("data-theme");
+      return mark !== null && localStorage.getItem(key) === mark;
+    },
+    KEY,
+  );
+  return themeState(page);
+}
+
+function expected(theme: "light" | "dark"): ThemeState {
+  const other = theme === "dark" ? "light" : "dark";
+  return { mark: theme, colorScheme: theme, stored: theme, label: `Switch to ${other} mode` };
+}
+
+describe("theme at start", () => {
+  it.each([
+    { stored: undefined, system: "dark", theme: "dark" },
+    { stored: undefined, system: "light", theme: "light" },
+    { stored: "dark", system: "light", theme: "dark" },
+    { stored: "light", system: "dark", theme: "light" },
+    { stored: "Dark", system: "light", theme: "light" },
+    { stored: "Dark", system: "dark", theme: "dark" },
+    { stored: "", system: "dark", theme: "dark" },
+  ] as const)("stored $stored with a $system system appearance comes up $theme", async ({ stored, system, theme }) => {
+    const page = await openPage("/", {
+      colorScheme: system,
+      localStorage: stored === undefined ? {} : { [KEY]: stored },
+    });
+    // Give the frame time to settle, then check it kept the decided theme.
+    await page.waitForTimeout(300);
+    expect(await settledTheme(page)).toEqual(expected(theme));
+    await page.close();
+  });
+
+  it("keeps a stored theme when the system appearance changes later", async () => {
+    const page = await openPage("/", { colorScheme: "light" });
+    expect(await settledTheme(page)).toEqual(expected("light"));
+    await page.emulateMedia({ colorScheme: "dark" });
+    await page.reload();
+    await page.waitForTimeout(300);
+    expect(await settledTheme(page)).toEqual(expected("light"));
+    await page.close();
+  });
+});
+
+describe("theme toggle", () => {
+  it.each(["light", "dark"] as const)("two clicks starting from %s return to it, with the store holding it", async (first) => {
+    const other = first === "dark" ? "light" : "dark";
+    const page = await openPage("/", { localStorage: { [KEY]: first } });
+    expect(await settledTheme(page)).toEqual(expected(first));
+    const toggle = page.locator(".theme-toggle");
+    await toggle.click();
+    expect(await settledTheme(page)).toEqual(expected(other));
+    await toggle.click();
+    expect(await settledTheme(page)).toEqual(expected(first));
+    await page.close();
+  });
+
+  it("shows a moon in the light theme and a sun in the dark theme", async () => {
+    const page = await openPage("/");
+    await settledTheme(page);
+    const icon = () =>
+      page.locator(".theme-toggle svg").evaluate((svg) => ({
+        circles: [...svg.querySelectorAll("circle")].map((c) => c.getAttribute("r")),
+        rays: svg.querySelectorAll("line").length,
+      }));
+    expect(await icon()).toEqual({ circles: [], rays: 0 });
+    await page.locator(".theme-toggle").click();
+    await settledTheme(page);
+    expect(await icon()).toEqual({ circles: ["4"], rays: 8 });
+    await page.close();
+  });
+
+  it("keeps the theme while screens change inside the page", async () => {
+    const page = await openPage("/");
+    await settledTheme(page);
+    await page.locator(".theme-toggle").click();
+    await page.locator(".menu-card", { hasText: "Typing Game" }).click();
+    await page.waitForFunction(() => location.pathname === "/game/");
+    expect(await themeState(page)).toEqual(expected("dark"));
+    await page.close();
+  });
+
+  it("is a 44 px circle 16 px from the bottom-right corner", async () => {
+    const page = await openPage("/", { width: 1280, height: 800 });
+    const box = await page.locator(".theme-toggle").boundingBox();
+    expect(box).toEqual({ x: 1280 - 16 - 44, y: 800 - 16 - 44, width: 44, height: 44 });
+    expect(await page.locator(".theme-toggle").evaluate((b) => getComputedStyle(b).zIndex)).toBe("60");
+    await page.close();
+  });
+
+  const screenPaths = [
+    "/",
+    "/learn-typing/",
+    "/learn/",
+    "/dictionary/learn/",
+    "/game/",
+    "/game/normal/",
+    "/game/dictionary/",
+    "/game/car/",
+    "/game/fruit-ninja/",
+    "/game/bird/",
+    "/game/underwater/",
+    "/404/",
+  ];
+
+  it.each(["light", "dark"] as const)("stays above every screen in the %s theme", async (theme) => {
+    const page = await openPage("/", { localStorage: { [KEY]: theme } });
+    for (const path of screenPaths) {
+      await page.goto(new URL(path, page.url()).href);
+      await page.locator(".app-content > *").first().waitFor();
+      await page.waitForTimeout(200);
+      const onTop = await page.evaluate(() => {
+        const toggle = document.querySelector(".theme-toggle")!;
+        const r = toggle.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return hit !== null && toggle.contains(hit);
+      });
+      expect(onTop, path).toBe(true);
+    }
+    await page.close();
+  });
+});
+
+describe("theme tokens", () => {
+  const tokens: Record<string, [string, string]> = {
+    "--bg-overlay": ["rgba(248,250,252,0.58)", "rgba(2,6,23,0.7)"],
+    "--text-primary": ["#1e293b", "#e2e8f0"],
+    "--text-heading": ["#0f172a", "#f8fafc"],
+    "--text-muted": ["#64748b", "#94a3b8"],
+    "--text-soft": ["#475569", "#cbd5e1"],
+    "--border-soft": ["#e2e8f0", "#334155"],
+    "--border-medium": ["#cbd5e1", "#475569"],
+    "--card-bg": ["#ffffff", "#0f172a"],
+    "--card-bg-soft": ["#f8fafc", "#111827"],
+    "--top-bar-bg": ["rgba(255,255,255,0.85)", "rgba(15,23,42,0.88)"],
+    "--top-bar-border": ["rgba(226,232,240,0.7)", "rgba(51,65,85,0.72)"],
+    "--scrollbar-thumb": ["#cbd5e1", "#475569"],
+    "--scrollbar-thumb-hover": ["#94a3b8", "#64748b"],
+  };
+
+  it("switches every token at once", async () => {
+    const page = await openPage("/");
+    await settledTheme(page);
+    // Colours compared as the browser resolves them, whatever notation the style sheet uses.
+    const resolve = (entries: [string, string][]) =>
+      page.evaluate((pairs) => {
+        const probe = document.createElement("span");
+        document.body.append(probe);
+        const colour = (value: string) => {
+          probe.style.color = value;
+          return getComputedStyle(probe).color;
+        };
+        const result = Object.fromEntries(pairs.map(([name, value]) => [name, colour(value)]));
+        probe.remove();
+        return result;
+      }, entries);
+    const names = Object.keys(tokens);
+    const inForce = () => resolve(names.map((n) => [n, `var(${n})`]));
+    expect(await inForce()).toEqual(await resolve(names.map((n) => [n, tokens[n]![0]])));
+    await page.locator(".theme-toggle").click();
+    await settledTheme(page);
+    expect(await inForce()).toEqual(await resolve(names.map((n) => [n, tokens[n]![1]])));
+    await page.close();
+  });
+});
+
+describe("not-found screen in the dark theme", () => {
+  it.each([
+    { system: "light", background: "rgb(255, 255, 255)", text: "rgb(0, 0, 0)" },
+    { system: "dark", background: "rgb(0, 0, 0)", text: "rgb(255, 255, 255)" },
+  ] as const)("keeps its plain look with a $system system appearance", async ({ system, background, text }) => {
+    const page = await openPage("/404/", { colorScheme: system, localStorage: { [KEY]: "dark" } });
+    expect((await settledTheme(page)).mark).toBe("dark");
+    const look = await page.evaluate(() => {
+      const view = document.querySelector(".not-found-page")!;
+      const s = getComputedStyle(view);
+      // The view covers the window, the background picture included.
+      const corner = document.elementFromPoint(2, 2);
+      return { background: s.backgroundColor, text: getComputedStyle(document.querySelector("h1")!).color, covers: corner === view };
+    });
+    expect(look).toEqual({ background, text, covers: true });
+    await page.close();
+  });
+});
