@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git
   libgtk-4-dev libwebkitgtk-6.0-dev libsoup-3.0-dev libbrotli-dev
   libgtest-dev
-  chromium xvfb x11-utils xdotool imagemagick python3
+  chromium xvfb x11-utils xdotool imagemagick fonts-noto-color-emoji python3
 )
 
 missing=()

@@ -53,7 +53,7 @@ export async function openPage(path: string, options: OpenPageOptions = {}): Pro
     },
   });
   const page = await context.newPage();
-  page.once("close", () => void context.close());
+  page.once("close", () => void context.close().catch(() => undefined));
   await page.goto(baseUrl + path, { waitUntil: "load" });
   return page;
 }
