@@ -1,0 +1,131 @@
+import { describe, expect, it } from "vitest";
+import { createGraphemeHelpers, removeLastGrapheme, splitGraphemes, transliterate } from "./graphemes";
+import { keyMap } from "./layoutViews";
+
+const fallback = createGraphemeHelpers(undefined);
+const hex = (graphemes: string[]): string[][] =>
+  graphemes.map((g) => [...g].map((c) => c.codePointAt(0)!.toString(16).toUpperCase()));
+
+// Text, clusters of the platform segmenter (with the virama correction), clusters of the fallback rule.
+const splits: [string, string, string[][], string[][]][] = [
+  ["consonant + vowel sign", "\u1000\u102D", [["1000", "102D"]], [["1000", "102D"]]],
+  ["consonant + tone mark", "\u1000\u1069", [["1000"], ["1069"]], [["1000", "1069"]]],
+  [
+    "the grave-accent key's output",
+    "\u1016\u103B\u102D\u1069\u1037",
+    [["1016", "103B", "102D"], ["1069", "1037"]],
+    [["1016", "103B", "102D", "1069", "1037"]],
+  ],
+  ["a virama conjunct", "\u1012\u1039\u1013", [["1012", "1039"], ["1013"]], [["1012", "1039"], ["1013"]]],
+  [
+    "consonant, medial, tone mark, asat",
+    "\u1000\u103E\u1063\u103A",
+    [["1000", "103E"], ["1063", "103A"]],
+    [["1000", "103E", "1063", "103A"]],
+  ],
+  ["a mark first", "\u102D\u1000", [["102D"], ["1000"]], [["1000"]]],
+  ["empty text", "", [], []],
+  ["spaces and Latin", "a b", [["61"], ["20"], ["62"]], [["61"], ["20"], ["62"]]],
+  [
+    "a conjunct with a vowel sign, then a second conjunct",
+    "\u1012\u1039\u1013\u102D\u1000\u1039\u1000",
+    [["1012", "1039"], ["1013", "102D"], ["1000", "1039"], ["1000"]],
+    [["1012", "1039"], ["1013", "102D"], ["1000", "1039"], ["1000"]],
+  ],
+  [
+    "kinzi: NGA, asat, virama, then a consonant",
+    "\u1004\u103A\u1039\u1000",
+    [["1004", "103A", "1039"], ["1000"]],
+    [["1004", "103A", "1039"], ["1000"]],
+  ],
+];
+
+describe("splitGraphemes", () => {
+  it.each(splits)("%s, with the platform segmenter", (_name, text, clusters) => {
+    expect(hex(splitGraphemes(text))).toEqual(clusters);
+  });
+
+  it.each(splits)("%s, under the fallback rule", (_name, text, _clusters, fallbackClusters) => {
+    expect(hex(fallback.splitGraphemes(text))).toEqual(fallbackClusters);
+  });
+
+  it("gives the text back when joined", () => {
+    const text = "\u1016\u103B\u102D\u1069\u1037 \u1012\u1039\u1013\u1000\u103E\u1063\u103A \uD83D\uDC4D\u200D abc";
+    expect(splitGraphemes(text).join("")).toBe(text);
+  });
+
+  it.each([
+    ["a virama before a mark stays in its cluster", "\u1000\u1039\u102D", [["1000", "1039", "102D"]]],
+    [
+      "a consonant after virama and mark starts a cluster",
+      "\u1012\u1039\u109D\u1012",
+      [["1012", "1039", "109D"], ["1012"]],
+    ],
+    ["a Devanagari conjunct", "\u0915\u094D\u0937", [["915", "94D"], ["937"]]],
+    ["a Devanagari conjunct with ZWJ", "\u0915\u094D\u200D\u0937", [["915", "94D", "200D"], ["937"]]],
+    ["Thai SARA AM after a tone mark stays joined", "\u0E01\u0E48\u0E33", [["E01", "E48", "E33"]]],
+    ["an emoji ZWJ sequence stays whole", "\uD83D\uDC69\u200D\uD83D\uDCBB", [["1F469", "200D", "1F4BB"]]],
+  ])("%s", (_name, text, clusters) => {
+    expect(hex(splitGraphemes(text))).toEqual(clusters);
+  });
+});
+
+describe("removeLastGrapheme", () => {
+  it.each([
+    ["\u1000\u102D", ""],
+    ["\u1000\u1069", "\u1000"],
+    ["", ""],
+    ["\u1016\u103B\u102D\u1069\u1037", "\u1016\u103B\u102D"],
+    ["\u1012\u1039\u1013", "\u1012\u1039"],
+    ["\u1000\u103E\u1063\u103A", "\u1000\u103E"],
+    ["ab ", "ab"],
+  ])("of %j is %j", (text, rest) => {
+    expect(removeLastGrapheme(text)).toBe(rest);
+  });
+
+  it("drops exactly the last of splitGraphemes for every prefix of a mixed text", () => {
+    const text =
+      "\u1016\u103B\u102D\u1069\u1037 \u1012\u1039\u1013\u102D\u1004\u103A\u1039\u1000\u102F\u1000\u103E\u1063\u103A" +
+      "\u102D\u1000 a\u0301 \uD83C\uDDF2\uD83C\uDDF2\uD83C\uDDF2 \uD83D\uDC69\u200D\uD83D\uDCBB\r\n\u1000\u1039";
+    for (let end = 0; end <= text.length; end += 1) {
+      const prefix = text.slice(0, end);
+      expect(removeLastGrapheme(prefix)).toBe(splitGraphemes(prefix).slice(0, -1).join(""));
+    }
+  });
+
+  it.each([
+    ["\u1000\u1069", ""],
+    ["\u102D\u1000", ""],
+    ["\u102D", ""],
+    ["\u1000\u103E\u1063\u103A\u1000", "\u1000\u103E\u1063\u103A"],
+  ])("under the fallback rule, of %j is %j", (text, rest) => {
+    expect(fallback.removeLastGrapheme(text)).toBe(rest);
+  });
+});
+
+describe("transliterate with keyMap", () => {
+  it.each([
+    ["ukf", "\u1000\u102F\u1060"],
+    ["A", "\u1061"],
+    ["\u1061", "\u1061"],
+    ["7", "\u1047"],
+    ["", ""],
+    ["u u", "\u1000 \u1000"],
+    ["`", "\u1016\u103B\u102D\u1069\u1037"],
+    // A Latin letter with a combining mark is one grapheme with no entry.
+    ["u\u0301", "u\u0301"],
+    // Capital letters of keys without a shifted entry of their own are found in lower case.
+    ["\u1000\u102D", "\u1000\u102D"],
+  ])("%j becomes %j", (text, result) => {
+    expect(transliterate(text, keyMap)).toBe(result);
+  });
+
+  it("falls back to the lower-case form of a grapheme", () => {
+    const table = new Map([["\u00E9", "e-acute"]]);
+    expect(transliterate("\u00C9x", table)).toBe("e-acutex");
+  });
+
+  it("drops a leading mark under the fallback rule", () => {
+    expect(fallback.transliterate("\u102Du", keyMap)).toBe("\u1000");
+  });
+});
