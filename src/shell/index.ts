@@ -5,6 +5,7 @@ export type { ScreenRoute } from "./routing/ScreenRoute";
 export { Link } from "./routing/Link";
 export type { LinkProps } from "./routing/Link";
 export { PageTopBar } from "./layout/PageTopBar";
+export { BackButton } from "./layout/BackButton";
 export type { PageTopBarProps } from "./layout/PageTopBar";
 export { useWindowEvent } from "./hooks/useWindowEvent";
 export { useInterval } from "./hooks/useInterval";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { applyCompositeInput, nextExpectedUnit } from "./expectedUnit";
+import { applyCompositeInput, expectedUnitSource, nextExpectedUnit } from "./expectedUnit";
 
 describe("nextExpectedUnit", () => {
   it.each([
@@ -95,5 +95,18 @@ describe("applyCompositeInput", () => {
       typed = result.newMappedInput;
     }
     expect(typed).toBe(target);
+  });
+});
+
+describe("expectedUnitSource", () => {
+  it.each([
+    ["\u101B\u103E", "", "\u101B\u103E"],
+    ["\u1061", "", "\u1061"],
+    ["\u1000\u1063\u103A", "\u1000", "\u1063\u103A"],
+    ["\u1000\u1063\u103A", "\u1000\u1063", "\u103A"],
+    ["\u1000", "", "\u1000"],
+    ["\u1000", "\u1000", undefined],
+  ])("in %j after %j is %j", (target, typed, source) => {
+    expect(expectedUnitSource(target, typed)).toBe(source);
   });
 });

@@ -27,6 +27,18 @@ export function nextExpectedUnit(target: string, typed: string): string | undefi
   return c;
 }
 
+/**
+ * The target's own text that the next expected unit stands for: the two code points of a pair
+ * (so "ရှ" where the unit is "ၡ" but the target spells RA + medial HA), else the one code point.
+ * A screen that keeps its typed text aligned with the target appends this when the unit is typed.
+ */
+export function expectedUnitSource(target: string, typed: string): string | undefined {
+  const unit = nextExpectedUnit(target, typed);
+  if (unit === undefined) return undefined;
+  const span = unit.length === 2 || (unit === SHA && target[typed.length] !== SHA) ? 2 : 1;
+  return target.slice(typed.length, typed.length + span);
+}
+
 export interface CompositeInputResult {
   /** The typed text with what the key itself typed. */
   readonly newInput: string;

@@ -19,7 +19,12 @@ export {
   type GraphemeSegments,
   type GraphemeHelpers,
 } from "./graphemes";
-export { nextExpectedUnit, applyCompositeInput, type CompositeInputResult } from "./expectedUnit";
+export {
+  nextExpectedUnit,
+  expectedUnitSource,
+  applyCompositeInput,
+  type CompositeInputResult,
+} from "./expectedUnit";
 export { OnScreenKeyboard, type OnScreenKeyboardProps } from "./OnScreenKeyboard";
 export {
   KEYBOARD_WIDTH,

@@ -1,6 +1,5 @@
 import type { ComponentChildren } from "preact";
-import { Link } from "../routing/Link";
-import { ChevronLeftIcon } from "./icons";
+import { BackButton } from "./BackButton";
 
 export interface PageTopBarProps {
   backHref: string;
@@ -16,10 +15,7 @@ export function PageTopBar({ backHref, backText, title, class: extra, children }
   return (
     <header class={extra ? `page-top-bar ${extra}` : "page-top-bar"}>
       <div class="page-top-left">
-        <Link href={backHref} class="back-button">
-          <ChevronLeftIcon />
-          <span>{backText}</span>
-        </Link>
+        <BackButton href={backHref} text={backText} />
         <h1 class="page-top-title">{title}</h1>
       </div>
       {children !== undefined && <div class="page-top-right">{children}</div>}

@@ -1,0 +1,223 @@
+/**
+ * The typing panel's state and its rules for keys, text-box edits and Clear. Pure: the clock
+ * `now` is passed in, and each rule returns the new state with what the caller must do about
+ * the browser event.
+ */
+import {
+  applyCompositeInput,
+  expectedUnitSource,
+  keyMap,
+  mapKey,
+  nextExpectedUnit,
+  removeLastGrapheme,
+  transliterate,
+} from "../../typing/index";
+import { sequencesOf } from "./compositeSequences";
+import { TypingStats } from "./typingStats";
+
+/** A composite unit being typed key by key. */
+export interface PendingSequence {
+  readonly expect: string;
+  /** The key sequence being followed; its concatenation is `expect`. */
+  readonly seq: readonly string[];
+  /** How many elements of `seq` have been typed. */
+  readonly index: number;
+}
+
+export interface ExercisePanelState {
+  readonly typedText: string;
+  readonly lastKeyOk: boolean;
+  readonly pending: PendingSequence | undefined;
+  /** An input-method composition is in progress in the window. */
+  readonly composing: boolean;
+  /** `onComplete` has been called for this exercise. */
+  readonly completionReported: boolean;
+  readonly stats: TypingStats;
+}
+
+export interface PanelUpdate {
+  readonly state: ExercisePanelState;
+  /** The key was consumed: its default action must not happen. */
+  readonly preventDefault: boolean;
+  /** This update made the typed text equal the exercise for the first time. */
+  readonly completed: boolean;
+}
+
+export const initialPanelState: ExercisePanelState = {
+  typedText: "",
+  lastKeyOk: true,
+  pending: undefined,
+  composing: false,
+  completionReported: false,
+  stats: TypingStats.initial,
+};
+
+function codePointCount(text: string): number {
+  return [...text].length;
+}
+
+function unchanged(state: ExercisePanelState, preventDefault: boolean): PanelUpdate {
+  return { state, preventDefault, completed: false };
+}
+
+/** A new typed text, with the timing it implies and the one-time completion report. */
+function withTypedText(
+  state: ExercisePanelState,
+  changes: Partial<ExercisePanelState> & { typedText: string },
+  exercise: string,
+  now: number,
+  preventDefault: boolean,
+): PanelUpdate {
+  const { typedText } = changes;
+  const completed = !state.completionReported && typedText === exercise;
+  const next: ExercisePanelState = {
+    ...state,
+    ...changes,
+    stats: (changes.stats ?? state.stats).track(typedText, exercise, now),
+    completionReported: state.completionReported || completed,
+  };
+  return { state: next, preventDefault, completed };
+}
+
+function wrongKey(state: ExercisePanelState): PanelUpdate {
+  return unchanged({ ...state, lastKeyOk: false, stats: state.stats.recordError() }, true);
+}
+
+function acceptPendingStep(
+  state: ExercisePanelState,
+  pending: PendingSequence,
+  exercise: string,
+  now: number,
+): PanelUpdate {
+  if (pending.index >= pending.seq.length) {
+    return withTypedText(
+      state,
+      { typedText: state.typedText + pending.expect, pending: undefined, lastKeyOk: true },
+      exercise,
+      now,
+      true,
+    );
+  }
+  return unchanged({ ...state, pending, lastKeyOk: true }, true);
+}
+
+function backspace(state: ExercisePanelState, exercise: string, now: number): PanelUpdate {
+  const { pending } = state;
+  if (pending && pending.index > 0) {
+    return unchanged({ ...state, lastKeyOk: true, pending: { ...pending, index: pending.index - 1 } }, true);
+  }
+  if (pending) return unchanged({ ...state, lastKeyOk: true, pending: undefined }, true);
+  return withTypedText(
+    state,
+    { typedText: removeLastGrapheme(state.typedText), lastKeyOk: true },
+    exercise,
+    now,
+    true,
+  );
+}
+
+function pendingKey(
+  state: ExercisePanelState,
+  pending: PendingSequence,
+  k: string,
+  exercise: string,
+  now: number,
+): PanelUpdate {
+  if (k === pending.expect) {
+    return withTypedText(
+      state,
+      { typedText: state.typedText + pending.expect, pending: undefined, lastKeyOk: true },
+      exercise,
+      now,
+      true,
+    );
+  }
+  if (k === pending.seq[pending.index]) {
+    return acceptPendingStep(state, { ...pending, index: pending.index + 1 }, exercise, now);
+  }
+  const typedSoFar = pending.seq.slice(0, pending.index);
+  const other = sequencesOf(pending.expect)?.find(
+    (sequence) =>
+      sequence !== pending.seq &&
+      sequence[pending.index] === k &&
+      typedSoFar.every((element, i) => sequence[i] === element),
+  );
+  if (other) {
+    return acceptPendingStep(
+      state,
+      { expect: pending.expect, seq: other, index: pending.index + 1 },
+      exercise,
+      now,
+    );
+  }
+  return wrongKey(state);
+}
+
+/** A key-down of the window, with its key value. */
+export function keyDown(
+  state: ExercisePanelState,
+  key: string,
+  exercise: string,
+  now: number,
+): PanelUpdate {
+  if (state.composing) return unchanged(state, false);
+  if (key === "Shift") return unchanged(state, false);
+  if (key === "Backspace") return backspace(state, exercise, now);
+
+  const k = mapKey(key);
+  if (state.pending) return pendingKey(state, state.pending, k, exercise, now);
+
+  const u = nextExpectedUnit(exercise, state.typedText);
+  const sequences = u === undefined ? undefined : sequencesOf(u);
+  if (u !== undefined && sequences) {
+    const started = sequences.find((sequence) => sequence[0] === k);
+    if (started) {
+      return acceptPendingStep(state, { expect: u, seq: started, index: 1 }, exercise, now);
+    }
+    if (k === u) {
+      return withTypedText(state, { typedText: state.typedText + k, lastKeyOk: true }, exercise, now, true);
+    }
+    return wrongKey(state);
+  }
+
+  // An accepted unit appends the exercise's own spelling of it, so that "ၡ" typed where the
+  // exercise spells RA + medial HA keeps the typed text aligned and the exercise completable.
+  const aligned = state.typedText + (expectedUnitSource(exercise, state.typedText) ?? "");
+  if (applyCompositeInput(u, k, state.typedText, exercise).handled) {
+    return withTypedText(state, { typedText: aligned, lastKeyOk: true }, exercise, now, true);
+  }
+
+  if (codePointCount(k) === 1) {
+    if (k === u) {
+      return withTypedText(state, { typedText: aligned, lastKeyOk: true }, exercise, now, true);
+    }
+    return wrongKey(state);
+  }
+
+  return unchanged(state, false);
+}
+
+/** The text box's content changed by an edit made in the box itself (typing, pasting, deleting). */
+export function textBoxEdit(
+  state: ExercisePanelState,
+  content: string,
+  exercise: string,
+  now: number,
+): PanelUpdate {
+  return withTypedText(
+    state,
+    { typedText: transliterate(content, keyMap), pending: undefined },
+    exercise,
+    now,
+    false,
+  );
+}
+
+/** "Clear": start the exercise's typing over. */
+export function clearTyping(state: ExercisePanelState): ExercisePanelState {
+  return { ...state, typedText: "", pending: undefined, stats: state.stats.reset(), lastKeyOk: true };
+}
+
+export function setComposing(state: ExercisePanelState, composing: boolean): ExercisePanelState {
+  return state.composing === composing ? state : { ...state, composing };
+}

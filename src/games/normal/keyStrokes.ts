@@ -1,0 +1,45 @@
+/**
+ * The key values that type a text in the typing panel from start to end, unit by unit: the
+ * inverse of the panel's key rules. Used to drive the panel in tests and benchmarks.
+ */
+import { findKeyboardRow, nextExpectedUnit, reverseLayout } from "../../typing/index";
+
+const ASAT = "\u103A";
+/** The one unit that the panel takes as a pending sequence of two keys. */
+const PENDING_PAIR = "\u1065\u103A";
+
+export interface KeyStroke {
+  /** The key value the window reports. */
+  readonly key: string;
+  /**
+   * True when a US key types it (`key` is then that key's value, "Space" style names excepted);
+   * false for a character no key types, which only an operating-system input method delivers.
+   */
+  readonly onKeyboard: boolean;
+}
+
+function strokeFor(char: string): KeyStroke {
+  if (char === " ") return { key: " ", onKeyboard: true };
+  const entry = reverseLayout.get(char);
+  const row = entry && findKeyboardRow(entry.key);
+  if (!entry || !row) return { key: char, onKeyboard: false };
+  return { key: entry.shift ? row.shiftedKey : row.key, onKeyboard: true };
+}
+
+export function keyStrokesFor(text: string): KeyStroke[] {
+  const strokes: KeyStroke[] = [];
+  let typed = "";
+  for (let unit = nextExpectedUnit(text, typed); unit !== undefined; unit = nextExpectedUnit(text, typed)) {
+    const [first = ""] = unit;
+    if (unit === PENDING_PAIR) {
+      strokes.push(strokeFor(first), strokeFor(ASAT));
+    } else if ([...unit].length === 2) {
+      // The typing core completes a letter + asat pair from its letter alone.
+      strokes.push(strokeFor(first));
+    } else {
+      strokes.push(strokeFor(unit));
+    }
+    typed += unit;
+  }
+  return strokes;
+}
