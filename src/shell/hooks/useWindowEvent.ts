@@ -1,10 +1,12 @@
-import { useEffect } from "preact/hooks";
+import { useLayoutEffect } from "preact/hooks";
 import { useLatest } from "./useLatest";
 
 /**
  * Listens to an event of the whole window while the calling component is
  * mounted. The listener is registered once (again only when the type or the
- * options change) and always calls the handler of the latest render.
+ * options change) and always calls the handler of the latest render. It is
+ * registered before the first paint, so a key pressed the moment a screen or
+ * panel appears is not lost.
  */
 export function useWindowEvent<K extends keyof WindowEventMap>(
   type: K,
@@ -14,7 +16,7 @@ export function useWindowEvent<K extends keyof WindowEventMap>(
   const latest = useLatest(handler);
   const capture = options?.capture ?? false;
   const passive = options?.passive;
-  useEffect(() => {
+  useLayoutEffect(() => {
     const listener = (event: WindowEventMap[K]) => latest.current(event);
     const opts: AddEventListenerOptions = { capture, passive };
     window.addEventListener(type, listener, opts);

@@ -1,4 +1,4 @@
-import { useEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 import { applyTheme, initialTheme, otherTheme, type Theme, type ThemeStorage } from "./theme";
 
 function browserStorage(): ThemeStorage | undefined {
@@ -17,14 +17,15 @@ function systemPrefersDark(): boolean {
  * The frame's theme. The first render is light with no mark on the root; then,
  * in this order, the stored theme (or the system preference) is read, the
  * initial light is applied and the decided theme is applied, so the value
- * read is the one left in storage.
+ * read is the one left in storage. All of it happens before the first paint,
+ * so a stored dark theme never flashes light.
  */
 export function useTheme(): { theme: Theme; toggle: () => void } {
   const [theme, setTheme] = useState<Theme>("light");
-  useEffect(() => {
+  useLayoutEffect(() => {
     setTheme(initialTheme(browserStorage(), systemPrefersDark));
   }, []);
-  useEffect(() => {
+  useLayoutEffect(() => {
     applyTheme(theme, document.documentElement, browserStorage());
   }, [theme]);
   return { theme, toggle: () => setTheme(otherTheme) };
