@@ -1,6 +1,7 @@
 import { CheckCircleIcon, ClockIcon } from "./icons";
 import { CompletionMessage, WrongKeyMessage } from "./TypingMessages";
-import { codePointCount, progressPercent, type WordTypingState } from "./wordTyping";
+import { codePointCount } from "../typing";
+import { progressPercent, type WordTypingState } from "./wordTyping";
 
 interface DictionaryWordCardProps {
   target: string;

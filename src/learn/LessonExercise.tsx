@@ -1,12 +1,12 @@
 import { memo } from "preact/compat";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { useElementSize, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, OnScreenKeyboard } from "../typing";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, OnScreenKeyboard, codePointCount } from "../typing";
 import { LONG_EXERCISE_LENGTH, lessonKeyboardRegionHeight, lessonKeyboardScale } from "./keyboardScale";
 import { CompletionMessage, WrongKeyMessage } from "./TypingMessages";
 import { useModel } from "./useModel";
 import { useComposing } from "./useComposing";
-import { codePointCount, expectedUnit, freshWordTyping, pressKey, progressPercent } from "./wordTyping";
+import { expectedUnit, freshWordTyping, pressKey, progressPercent } from "./wordTyping";
 import "./learn.css";
 
 export interface LessonExerciseProps {

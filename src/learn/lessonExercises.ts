@@ -1,5 +1,4 @@
-import { distinctMeanings, mapKey } from "../typing";
-import { codePointCount } from "./wordTyping";
+import { codePointCount, distinctMeanings, mapKey, poolOrBuiltIn } from "../typing";
 
 export type LevelId = "beginner" | "intermediate" | "advanced" | "expert";
 
@@ -84,7 +83,7 @@ export function drillLines(): string[] {
 }
 
 function orBuiltIn(level: LevelId, list: readonly string[]): readonly string[] {
-  return list.length > 0 ? list : builtInExercises[level];
+  return poolOrBuiltIn(list, builtInExercises[level]);
 }
 
 /**

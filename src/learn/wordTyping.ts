@@ -1,4 +1,4 @@
-import { mapKey, nextExpectedUnit, removeLastGrapheme } from "../typing";
+import { codePointCount, mapKey, nextExpectedUnit, removeLastGrapheme, roundHalfUp } from "../typing";
 
 /**
  * Typing one target text letter by letter, as both learning screens do: only
@@ -67,14 +67,9 @@ export function expectedUnit(state: WordTypingState, target: string): string | u
   return nextExpectedUnit(target, state.typed);
 }
 
-/** Number of code points of a text. */
-export function codePointCount(text: string): number {
-  return Array.from(text).length;
-}
-
 /** Share of the target typed, in whole percent rounded half up; 0 for an empty target. */
 export function progressPercent(typed: string, target: string): number {
   const length = codePointCount(target);
   if (length === 0) return 0;
-  return Math.floor((codePointCount(typed) / length) * 100 + 0.5);
+  return roundHalfUp((codePointCount(typed) / length) * 100);
 }

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import {
   distinctMeanings,
   keyOutputsPresent,
+  poolOrBuiltIn,
   readDictionary,
   trimmedMeaning,
   usableRecords,
@@ -120,6 +121,16 @@ describe("keyOutputsPresent", () => {
 
   it("finds nothing without meanings", () => {
     expect(keyOutputsPresent(["\u1000", ""], [])).toEqual([]);
+  });
+});
+
+describe("poolOrBuiltIn", () => {
+  const builtIn = ["\u1000\u102D"];
+
+  it("keeps a pool the word list filled and takes the built-in pool for an empty one", () => {
+    const fromList = ["\u1001"];
+    expect(poolOrBuiltIn(fromList, builtIn)).toBe(fromList);
+    expect(poolOrBuiltIn([], builtIn)).toBe(builtIn);
   });
 });
 

@@ -98,3 +98,11 @@ export function keyOutputsPresent(outputs: Iterable<string>, meanings: readonly 
       : joined.includes(output);
   return [...new Set(outputs)].filter(occurs);
 }
+
+/**
+ * A pool built from the word list, or the screen's built-in pool of the same name or level when
+ * the list gave it nothing: pool by pool, so list content and built-in content can be mixed.
+ */
+export function poolOrBuiltIn<Pool extends readonly unknown[]>(pool: Pool, builtIn: Pool): Pool {
+  return pool.length > 0 ? pool : builtIn;
+}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { createGraphemeHelpers, removeLastGrapheme, splitGraphemes, transliterate } from "./graphemes";
+import { createGraphemeHelpers, platformSegmenter, removeLastGrapheme, splitGraphemes, transliterate } from "./graphemes";
 import { keyMap } from "./layoutViews";
 
 const fallback = createGraphemeHelpers(undefined);
@@ -47,6 +47,20 @@ describe("splitGraphemes", () => {
 
   it.each(splits)("%s, under the fallback rule", (_name, text, _clusters, fallbackClusters) => {
     expect(hex(fallback.splitGraphemes(text))).toEqual(fallbackClusters);
+  });
+
+  it("takes the fallback rule where the engine has no Intl.Segmenter", () => {
+    const original = Object.getOwnPropertyDescriptor(Intl, "Segmenter")!;
+    Object.defineProperty(Intl, "Segmenter", { value: undefined, configurable: true, writable: true });
+    try {
+      expect(platformSegmenter()).toBeUndefined();
+      const helpers = createGraphemeHelpers(platformSegmenter());
+      expect(hex(helpers.splitGraphemes("\u102D\u1000\u1069"))).toEqual([["1000", "1069"]]);
+      expect(helpers.removeLastGrapheme("\u1000\u1016\u103B\u102D\u1069\u1037")).toBe("\u1000");
+    } finally {
+      Object.defineProperty(Intl, "Segmenter", original);
+    }
+    expect(platformSegmenter()).toBeDefined();
   });
 
   it("gives the text back when joined", () => {

@@ -1,4 +1,5 @@
 // The Karen typing core shared by every typing screen.
+export { codePointCount, roundHalfUp } from "./counting";
 export { keyboardLayout, type KeyboardRow, type Hand } from "./keyboardLayout";
 export {
   keyMap,
@@ -42,6 +43,7 @@ export {
   usableRecords,
   distinctMeanings,
   keyOutputsPresent,
+  poolOrBuiltIn,
   DICTIONARY_PATH,
   type DictionaryEntry,
   type DictionaryRead,

@@ -80,6 +80,72 @@ describe("Dictionary Typing", () => {
     await page.close();
   });
 
+  it("draws Random from the page's random source, drawing again when it hits the current word", async () => {
+    const page = await openPage("/dictionary/learn/");
+    await page.waitForSelector(".dict-char-box");
+    const words = await usableWords(page);
+    await press(page, keysFor(words[0]!.meaning)!.slice(0, 1));
+    // The first draw names the current word (index 0), the second the middle of the list.
+    await page.evaluate(() => {
+      const draws = [0, 0.5];
+      const random = Math.random;
+      Math.random = () => draws.shift() ?? random();
+    });
+    await page.getByRole("button", { name: "Random" }).click();
+    const index = Math.floor(0.5 * words.length);
+    expect(await counter(page)).toBe(`${index + 1} / ${words.length} | Done: 0`);
+    expect(await boxText(page)).toBe(words[index]!.meaning);
+    expect(await page.textContent(".dict-input-placeholder")).toBe("Start typing...");
+    await page.close();
+  });
+
+  it("keeps a consumed key from operating the focused button, and leaves Tab to the window", async () => {
+    const page = await openPage("/dictionary/learn/");
+    await page.waitForSelector(".dict-char-box");
+    const words = await usableWords(page);
+    await page.focus("button:has-text('Next')");
+    await press(page, ["Enter", "Space"]);
+    expect(await counter(page)).toBe(`1 / ${words.length} | Done: 0`);
+    expect(await page.isVisible(".dict-error-msg")).toBe(true);
+
+    await press(page, ["Tab"]);
+    expect(await page.evaluate(() => document.activeElement?.textContent)).not.toBe("Next");
+    await page.close();
+  });
+
+  it.each([
+    // window height, scale cap, compact
+    [900, 0.94, true],
+    [1000, 1.02, true],
+    [1200, 1.35, false],
+  ])("sizes the keyboard and the letter boxes for a %i px high window", async (height, cap, compact) => {
+    const page = await openPage("/dictionary/learn/", { width: 1280, height });
+    await page.waitForSelector(".dict-char-box");
+    // Drawn at scale 1 until the keyboard area reports its size; none of these windows keeps 1.
+    await page.waitForFunction(() => document.querySelector<HTMLElement>(".dict-keyboard-box")?.offsetWidth !== 688);
+    const sizes = await page.evaluate(() => {
+      const area = document.querySelector(".dict-keyboard-area")!.getBoundingClientRect();
+      const box = document.querySelector<HTMLElement>(".dict-keyboard-box")!;
+      const letter = document.querySelector(".dict-char-box-pending")!.getBoundingClientRect();
+      return { area: [area.width, area.height], box: [box.offsetWidth, box.offsetHeight], letterHeight: letter.height };
+    });
+    const [w, h] = sizes.area as [number, number];
+    const scale = Math.min(cap, Math.max(0.38, Math.min((w - 16) / 688, (h - 16) / 296)));
+    expect(sizes.box).toEqual([Math.floor(688 * scale), Math.floor(296 * scale)]);
+    expect(sizes.letterHeight).toBe(compact ? 36 : 42);
+    await page.close();
+  });
+
+  it.each([
+    [639, false],
+    [640, true],
+  ])("shows the top-bar navigation in a %i px wide window: %s", async (width, shown) => {
+    const page = await openPage("/dictionary/learn/", { width });
+    await page.waitForSelector(".dict-char-box");
+    expect(await page.isVisible(".dict-nav-box")).toBe(shown);
+    await page.close();
+  });
+
   it("shows the empty box and disables Prev and Next when the word list cannot be read", async () => {
     const page = await openPage("/dictionary/learn/");
     await page.route("**/englishtopwo.json", (route) => route.abort());

@@ -99,6 +99,31 @@ describe("Learn Typing", () => {
     await page.close();
   });
 
+  it.each([
+    // window width, height, scale cap
+    [800, 600, 1.1],
+    [1400, 1100, 1.35],
+  ])("fits the keyboard region to a %i x %i window", async (width, height, cap) => {
+    const page = await openPage("/learn/", { width, height });
+    // Drawn at scale 1 until the region reports its width; neither window keeps 1.
+    await page.waitForFunction(
+      () => document.querySelector<HTMLElement>(".learn-keyboard-region")?.getBoundingClientRect().height !== 296,
+    );
+    const region = await page.$eval(".learn-keyboard-region", (element) => element.getBoundingClientRect());
+    const scale = Math.min(cap, Math.max(0.46, (region.width - 2) / 688));
+    expect(region.height).toBe(Math.ceil(296 * scale));
+    await page.close();
+  });
+
+  it.each([
+    [639, false],
+    [640, true],
+  ])("shows the progress box in a %i px wide window: %s", async (width, shown) => {
+    const page = await openPage("/learn/", { width });
+    expect(await page.isVisible(".learn-progress")).toBe(shown);
+    await page.close();
+  });
+
   it("keeps a consumed key from operating the focused control, and leaves Tab to the window", async () => {
     const page = await openLearn();
     await page.focus("#learn-level-select");

@@ -194,6 +194,31 @@ describe("menu screens", () => {
     await page.close();
   });
 
+  it("every screen path loads the same screen without its trailing slash", async () => {
+    const page = await openPage("/");
+    const shown = () =>
+      page.evaluate(() => ({
+        heading: document.querySelector("h1")?.textContent ?? "",
+        screen: document.querySelector(".app-content > *")?.className ?? "",
+        title: document.title,
+      }));
+    for (const path of [...screens.map((s) => s.path), "/404/", "/_not-found/"]) {
+      // A direct load of the bare path (the host's answer and the router's reading of it) ...
+      await page.goto(new URL(path.slice(0, -1), page.url()).href);
+      await page.locator(".app-content > *").first().waitFor();
+      const bare = await shown();
+      // ... against the screen the router shows for the path with its slash.
+      await page.evaluate((p) => {
+        history.pushState(null, "", p);
+        dispatchEvent(new PopStateEvent("popstate"));
+      }, path);
+      await waitForPath(page, path);
+      expect(bare, path).toEqual(await shown());
+    }
+    expect((await shown()).heading).toBe("404");
+    await page.close();
+  });
+
   it.each(["/no/such/screen/", "/learn-typing/extra"])("%s shows the home screen the host answers with", async (path) => {
     const page = await openPage(path);
     expect(await heading(page)).toBe("Velmora Typing Tutor");

@@ -56,9 +56,12 @@ describe("Normal typing game", () => {
   });
 
   it("scores a whole text typed from the window's keys and shows the next one", async () => {
-    // 0.7 draws text 4 of 5; the next draw, 0.1, gives text 1.
+    // 0.7 draws text 4 of 5; the next draw, 0.1, gives text 1, and the one after, 0.7 again, text 4.
     const page = await openGame([0.7, 0.1]);
     await page.getByRole("button", { name: "Start Game" }).click();
+    expect(await target(page).textContent()).toBe(TEXT_4);
+    // Enter is a key name the panel leaves alone; it must not press the game button and restart.
+    await page.keyboard.press("Enter");
     expect(await target(page).textContent()).toBe(TEXT_4);
 
     await type(page, keyStrokesFor(TEXT_4));
@@ -69,6 +72,15 @@ describe("Normal typing game", () => {
     expect(await page.inputValue(".normal-game-textbox")).toBe("");
     expect(await page.locator(".normal-game-toast").allTextContents()).toEqual(["Great job! Exercise completed."]);
     expect(await page.textContent(".normal-game-action")).toContain("Running...");
+
+    // A second completion replaces the notice instead of stacking a copy; its close button takes it away.
+    await type(page, keyStrokesFor(TEXT_1));
+    await expect.poll(() => chip(page, "Score").textContent()).toBe("20");
+    expect(await chip(page, "Completed").textContent()).toBe("2");
+    expect(await target(page).textContent()).toBe(TEXT_4);
+    expect(await page.locator(".normal-game-toast").allTextContents()).toEqual(["Great job! Exercise completed."]);
+    await page.getByRole("button", { name: "Close" }).click();
+    expect(await page.locator(".normal-game-toast").count()).toBe(0);
     await page.close();
   });
 

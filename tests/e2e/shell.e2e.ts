@@ -153,7 +153,15 @@ describe("background and fonts", () => {
       probe.textContent = "\u1000";
       document.body.append(probe);
       const loaded = await document.fonts.load('16px velmoraFont', "\u1000");
-      const faces = [...document.fonts].map((f) => ({ family: f.family.replace(/"/g, ""), display: f.display, ascent: f.ascentOverride }));
+      const faces = [...document.fonts].map((f) => ({
+        family: f.family.replace(/"/g, ""),
+        display: f.display,
+        ascent: f.ascentOverride,
+        descent: f.descentOverride,
+        lineGap: f.lineGapOverride,
+        // Not in the DOM typings yet.
+        size: (f as FontFace & { sizeAdjust?: string }).sizeAdjust,
+      }));
       return {
         family: getComputedStyle(probe).fontFamily,
         loaded: loaded.map((f) => f.status),
@@ -166,7 +174,13 @@ describe("background and fonts", () => {
     expect(fonts.faces).toEqual(
       expect.arrayContaining([
         expect.objectContaining({ family: "velmoraFont", display: "swap" }),
-        expect.objectContaining({ family: "velmoraFont Fallback", ascent: "72.81%" }),
+        expect.objectContaining({
+          family: "velmoraFont Fallback",
+          ascent: "72.81%",
+          descent: "22.99%",
+          lineGap: "18.4%",
+          size: "108.51%",
+        }),
       ]),
     );
     expect(fonts.interface).toBe('Inter, system-ui, -apple-system, BlinkMacSystemFont, "Segoe UI", sans-serif');

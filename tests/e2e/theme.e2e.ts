@@ -192,6 +192,94 @@ describe("theme tokens", () => {
   });
 });
 
+describe("dark-theme remapping", () => {
+  // Class list of a probe element, the property read, and its value in the dark theme.
+  const remapped: [string, "color" | "backgroundColor" | "borderTopColor", string][] = [
+    ["text-surface-900", "color", "#f8fafc"],
+    ["text-surface-800", "color", "#e2e8f0"],
+    ["text-surface-700", "color", "#cbd5e1"],
+    ["text-surface-600", "color", "#cbd5e1"],
+    ["text-surface-500", "color", "#94a3b8"],
+    ["text-surface-400", "color", "#94a3b8"],
+    ["text-surface-300", "color", "#64748b"],
+    ["bg-surface-50", "backgroundColor", "#0f172a"],
+    ["bg-surface-100", "backgroundColor", "#111827"],
+    ["border border-surface-200", "borderTopColor", "#334155"],
+    ["border border-surface-300", "borderTopColor", "#475569"],
+    ["bg-white border-surface-200", "backgroundColor", "#0f172a"],
+    ["bg-white shadow-card", "backgroundColor", "#0f172a"],
+    ["bg-white/50 border-surface-200", "backgroundColor", "rgba(15,23,42,0.72)"],
+    ["race-start-wrap", "backgroundColor", "transparent"],
+  ];
+  const hovered: [string, "color" | "backgroundColor", string][] = [
+    ["hover:bg-surface-50", "backgroundColor", "#111827"],
+    ["hover:bg-surface-100", "backgroundColor", "#1e293b"],
+    ["hover:text-surface-700", "color", "#f1f5f9"],
+  ];
+  // Coloured classes outside the table keep their light value.
+  const kept = ["bg-amber-400", "bg-brand-500", "text-brand-600", "bg-white", "text-accent-red", "border-cyan-200"];
+
+  async function addProbes(page: Page, classes: string[]): Promise<void> {
+    await page.evaluate((list) => {
+      const box = document.createElement("div");
+      box.id = "e2e-probes";
+      // A fixed inherited colour, so a text class the style sheet lacks reads the same in both themes.
+      box.style.cssText = "position:fixed;left:0;top:0;z-index:100;display:flex;flex-wrap:wrap;color:rgb(1,2,3)";
+      list.forEach((cls, i) => {
+        const probe = document.createElement("div");
+        probe.className = cls;
+        probe.id = `e2e-probe-${i}`;
+        probe.style.cssText = "width:12px;height:12px";
+        box.append(probe);
+      });
+      document.body.append(box);
+    }, classes);
+  }
+
+  function computed(page: Page, index: number, property: string): Promise<string> {
+    return page.evaluate(
+      ([i, prop]) => getComputedStyle(document.getElementById(`e2e-probe-${i}`)!)[prop as "color"],
+      [index, property] as const,
+    );
+  }
+
+  function resolved(page: Page, value: string): Promise<string> {
+    return page.evaluate((v) => {
+      const probe = document.createElement("span");
+      probe.style.backgroundColor = v;
+      document.body.append(probe);
+      const result = getComputedStyle(probe).backgroundColor;
+      probe.remove();
+      return result;
+    }, value);
+  }
+
+  it("changes the surface classes of the table and keeps every other colour class", async () => {
+    const page = await openPage("/", { localStorage: { [KEY]: "light" } });
+    await settledTheme(page);
+    const classes = [...remapped.map(([c]) => c), ...hovered.map(([c]) => c), ...kept];
+    await addProbes(page, classes);
+    const keptIndex = remapped.length + hovered.length;
+    const readKept = () => Promise.all(kept.map((_, i) => Promise.all(
+      (["color", "backgroundColor", "borderTopColor"] as const).map((p) => computed(page, keptIndex + i, p)),
+    )));
+    const keptLight = await readKept();
+
+    await page.locator(".theme-toggle").click();
+    expect((await settledTheme(page)).mark).toBe("dark");
+    for (const [i, [cls, property, value]] of remapped.entries()) {
+      expect(await computed(page, i, property), cls).toBe(await resolved(page, value));
+    }
+    for (const [j, [cls, property, value]] of hovered.entries()) {
+      const i = remapped.length + j;
+      await page.locator(`#e2e-probe-${i}`).hover();
+      expect(await computed(page, i, property), cls).toBe(await resolved(page, value));
+    }
+    expect(await readKept()).toEqual(keptLight);
+    await page.close();
+  });
+});
+
 describe("not-found screen in the dark theme", () => {
   it.each([
     { system: "light", background: "rgb(255, 255, 255)", text: "rgb(0, 0, 0)" },

@@ -50,6 +50,9 @@ describe("validateDictionary", () => {
     ["a meaning with a tab inside", file(record("able", "ၥ့\tၪ")), { member: "meaning", message: expect.stringContaining("U+0009") }],
     ["a non-empty const", file(record("able", "ၥ့ၪ", { const: "x" })), { member: "const", message: "must be empty" }],
     ["a code point outside the BMP", file(record("able", "ၥ😀")), { member: "meaning", message: expect.stringContaining("U+1F600 at position 1, outside the Basic Multilingual Plane") }],
+    ["a missing comma between records", '[{"word":"a"}\n{"word":"b"}]', { message: expect.stringMatching(/expected "," or "]" after an array item but found "\{" \(line 2, column 1\)/) }],
+    ["a meaning with Latin text", file(record("able", "ၥ့ၪ able")), { member: "meaning", message: expect.stringContaining("U+0061 at position 4; a meaning holds only") }],
+    ["a record naming another source", file(good, record("able", "ၥ့ၪ", { source: "another list" })), { record: 1, member: "source", message: expect.stringContaining('is "another list"; every record names the same source') }],
     ["an unpaired surrogate", '[{"word":"able","verb":"a","meaning":"\\ud800","const":"","source":"x"}]', { member: "meaning", message: expect.stringContaining("unpaired surrogate U+D800") }],
   ])("names %s", (_name, text, expected) => {
     const result = validateDictionary(encode(text));
@@ -64,7 +67,7 @@ describe("validateDictionary", () => {
   });
 
   it("reports every faulty record with its line, not just the first", () => {
-    const result = validateDictionary(encode(file(record("", "x"), good, record("able", " x"))));
+    const result = validateDictionary(encode(file(record("", "ၥ"), good, record("able", " ၥ"))));
     expect(result.ok).toBe(false);
     if (result.ok) return;
     expect(result.problems.map((p) => formatProblem("list.json", p))).toEqual([

@@ -133,7 +133,8 @@ export function parseJsonTree(text: string): JsonNode {
           pos++;
           continue;
         }
-        expect("]");
+        if (text[pos] !== "]") fail(`expected "," or "]" after an array item but found ${describe(pos)}`);
+        pos++;
         return { kind: "array", offset, items };
       }
     }
@@ -157,7 +158,8 @@ export function parseJsonTree(text: string): JsonNode {
           pos++;
           continue;
         }
-        expect("}");
+        if (text[pos] !== "}") fail(`expected "," or "}" after a member but found ${describe(pos)}`);
+        pos++;
         return { kind: "object", offset, members };
       }
     }

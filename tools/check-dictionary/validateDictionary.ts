@@ -1,9 +1,9 @@
 /**
  * The word list's file format, checked strictly: UTF-8 without a byte-order mark; a JSON array
  * of objects with exactly the string members word, verb, meaning, const, source in that order;
- * `word` printable ASCII, 1 to 35 characters; `meaning` without white space at either end and
- * with no white space but the plain space; `const` empty; every text in the Basic Multilingual
- * Plane. Each fault is named by record (array index, counted from 0, and its line) and member.
+ * `word` printable ASCII, 1 to 35 characters; `meaning` made of Myanmar-block characters, the
+ * plain space and a little ASCII punctuation, without white space at either end; `const` empty;
+ * one `source` for every record; every text in the Basic Multilingual Plane. Each fault is named by record (array index, counted from 0, and its line) and member.
  */
 import { hex, JsonSyntaxError, lineAndColumn, parseJsonTree, type JsonNode } from "./jsonTree";
 
@@ -28,6 +28,9 @@ export type Validation =
 const UTF8_BOM = [0xef, 0xbb, 0xbf];
 /** What the screens trim from a meaning's ends: Unicode white space and U+FEFF. */
 const TRIMMED = /[\p{White_Space}\uFEFF]/u;
+/** The ASCII punctuation that Karen meanings use besides the Myanmar block and the space. */
+const MEANING_PUNCTUATION = ". [ ] - @ : ; ' ( ) & /";
+const MEANING_CHARACTER = /^[\u1000-\u109F .[\]\-@:;'()&/]$/u;
 
 function kindName(node: JsonNode): string {
   return node.kind === "array" || node.kind === "object" ? `an ${node.kind}` : `a ${node.kind}`;
@@ -80,19 +83,34 @@ function meaningFaults(meaning: string): string[] {
     const cp = chars[inner]?.codePointAt(0) ?? 0;
     faults.push(`contains white space other than the plain space: ${describeCodePoint(cp)} at position ${inner}`);
   }
+  const foreign = chars.findIndex((ch) => !MEANING_CHARACTER.test(ch) && !TRIMMED.test(ch));
+  if (foreign >= 0) {
+    const cp = chars[foreign]?.codePointAt(0) ?? 0;
+    faults.push(
+      `contains ${describeCodePoint(cp)} at position ${foreign}; a meaning holds only Myanmar-block characters (U+1000 to U+109F), spaces and the punctuation ${MEANING_PUNCTUATION}`,
+    );
+  }
   return faults;
+}
+
+function stringMember(node: JsonNode, name: string): string | undefined {
+  if (node.kind !== "object") return undefined;
+  const value = node.members.find((m) => m.name === name)?.value;
+  return value?.kind === "string" ? value.value : undefined;
+}
+
+const sourceOf = (node: JsonNode): string | undefined => stringMember(node, "source");
+
+function wordOf(node: JsonNode): { word?: string } {
+  const word = stringMember(node, "word");
+  return word === undefined ? {} : { word };
 }
 
 function recordProblems(node: JsonNode, index: number, line: number): Problem[] {
   if (node.kind !== "object") {
     return [{ record: index, line, message: `is ${kindName(node)}, not an object` }];
   }
-  const wordNode = node.members.find((m) => m.name === "word")?.value;
-  const where = {
-    record: index,
-    line,
-    ...(wordNode?.kind === "string" ? { word: wordNode.value } : {}),
-  };
+  const where = { record: index, line, ...wordOf(node) };
   const problems: Problem[] = [];
   const add = (member: string | undefined, message: string): void => {
     problems.push({ ...where, ...(member === undefined ? {} : { member }), message });
@@ -163,9 +181,23 @@ export function validateDictionary(bytes: Uint8Array): Validation {
   // Lines are counted once for all records rather than from the start for each.
   let line = 1;
   let scanned = 0;
+  // The list comes from one source: a record naming another is a merge that needs attention.
+  let firstSource: string | undefined;
   root.items.forEach((item, index) => {
     for (; scanned < item.offset; scanned++) if (text.charCodeAt(scanned) === 0x0a) line++;
     problems.push(...recordProblems(item, index, line));
+    const source = sourceOf(item);
+    if (source === undefined) return;
+    if (firstSource === undefined) firstSource = source;
+    else if (source !== firstSource) {
+      problems.push({
+        record: index,
+        line,
+        ...wordOf(item),
+        member: "source",
+        message: `is ${JSON.stringify(source)}; every record names the same source as the first: ${JSON.stringify(firstSource)}`,
+      });
+    }
   });
   return problems.length > 0 ? { ok: false, problems } : { ok: true, text, recordCount: root.items.length };
 }

@@ -36,7 +36,13 @@ function Chip({ label, value, valueClass }: { label: string; value: string; valu
   );
 }
 
-function ActionButton({ game, onPress }: { game: NormalGameState; onPress: () => void }) {
+function ActionButton({ game, onPress: start }: { game: NormalGameState; onPress: () => void }) {
+  // The button lets go of the focus once pressed: the panel leaves Enter to the window, and a
+  // focused button would turn it into a restart that throws the running game away.
+  const onPress = (event: MouseEvent) => {
+    (event.currentTarget as HTMLElement).blur();
+    start();
+  };
   if (game.running) {
     return (
       <button type="button" class="modern-button normal-game-action normal-game-action-running" onClick={onPress}>

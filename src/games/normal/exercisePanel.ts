@@ -5,6 +5,7 @@
  */
 import {
   applyCompositeInput,
+  codePointCount,
   expectedUnitSource,
   keyMap,
   mapKey,
@@ -51,10 +52,6 @@ export const initialPanelState: ExercisePanelState = {
   completionReported: false,
   stats: TypingStats.initial,
 };
-
-function codePointCount(text: string): number {
-  return [...text].length;
-}
 
 function unchanged(state: ExercisePanelState, preventDefault: boolean): PanelUpdate {
   return { state, preventDefault, completed: false };

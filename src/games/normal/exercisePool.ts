@@ -1,4 +1,4 @@
-import { trimmedMeaning } from "../../typing/index";
+import { poolOrBuiltIn, trimmedMeaning } from "../../typing/index";
 import { builtInExercises } from "./builtInExercises";
 
 /** Shorter meanings are too slight to be a typing exercise. */
@@ -14,5 +14,5 @@ export function buildExercisePool(records: readonly unknown[]): readonly string[
     const meaning = trimmedMeaning(record);
     if ([...meaning].length >= MIN_EXERCISE_LENGTH) collected.add(meaning);
   }
-  return collected.size > 0 ? [...collected] : builtInExercises;
+  return poolOrBuiltIn([...collected], builtInExercises);
 }

@@ -4,8 +4,11 @@ import { initialPanelState, keyDown } from "./exercisePanel";
 import { keyStrokesFor } from "./keyStrokes";
 
 describe("key strokes for a text", () => {
-  it.each(builtInExercises.map((text, i) => [i + 1, text] as const))(
-    "type built-in text %i to its end without an error",
+  it.each([
+    ...builtInExercises.map((text, i) => [`built-in text ${i + 1}`, text] as const),
+    ["RA + medial HA", "\u1000\u101B\u103E \u1061"] as const,
+  ])(
+    "type %s to its end without an error",
     (_, text) => {
       let state = initialPanelState;
       let completions = 0;

@@ -2,7 +2,7 @@
  * The key values that type a text in the typing panel from start to end, unit by unit: the
  * inverse of the panel's key rules. Used to drive the panel in tests and benchmarks.
  */
-import { findKeyboardRow, nextExpectedUnit, reverseLayout } from "../../typing/index";
+import { expectedUnitSource, findKeyboardRow, nextExpectedUnit, reverseLayout } from "../../typing/index";
 
 const ASAT = "\u103A";
 /** The one unit that the panel takes as a pending sequence of two keys. */
@@ -39,7 +39,8 @@ export function keyStrokesFor(text: string): KeyStroke[] {
     } else {
       strokes.push(strokeFor(unit));
     }
-    typed += unit;
+    // The text's own spelling of the unit: "ၡ" stands for RA + medial HA where the text spells it so.
+    typed += expectedUnitSource(text, typed) ?? unit;
   }
   return strokes;
 }

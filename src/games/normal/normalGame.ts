@@ -4,7 +4,7 @@
  */
 import { builtInExercises } from "./builtInExercises";
 import { drawExercise } from "./drawExercise";
-import { roundHalfUp } from "./roundHalfUp";
+import { roundHalfUp } from "../../typing/index";
 
 export const GAME_SECONDS = 60;
 export const POINTS_PER_EXERCISE = 10;

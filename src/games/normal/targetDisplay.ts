@@ -5,7 +5,7 @@
 import { expectedUnitSource, nextExpectedUnit } from "../../typing/index";
 import { longestCompositeUnitAt } from "./compositeSequences";
 import type { PendingSequence } from "./exercisePanel";
-import { roundHalfUp } from "./roundHalfUp";
+import { roundHalfUp } from "../../typing/index";
 
 /** A run of typed positions that are all right or all wrong. */
 export interface TypedRun {
