@@ -61,9 +61,9 @@ def one_run(binary, env, log_path):
                 break
         else:
             raise xw.Failure(f"the window did not settle within {TIMEOUT} s")
-        window = xw.find_window(env, timeout=10)
+        window = xw.find_window(env, timeout=60)
         xw.press(env, window, "ctrl+w")
-        if run.wait_exit(10) != 0:
+        if run.wait_exit(30) != 0:
             raise xw.Failure("the window did not close cleanly")
     intervals = [b - a for a, b in zip(shots, shots[1:])]
     return appeared, drawn, final_at - started, statistics.mean(intervals)

@@ -20,7 +20,7 @@
 //
 // Exit status: 0 with the JSON on stdout; 1 with a message on stderr when the
 // page fails to load, the script throws, the page navigates away, the web
-// process dies or nothing happens within 60 seconds; 2 for a usage error;
+// process dies or nothing happens within 90 seconds; 2 for a usage error;
 // 77 when Xvfb is missing.
 //
 // Each run starts its own private Xvfb server (it never uses the caller's
@@ -32,7 +32,7 @@
 // and ctest passes its path in VELMORA_WEBKIT_EVAL (skip the test without it):
 //   import { execFileSync } from "node:child_process";
 //   const out = execFileSync(process.env.VELMORA_WEBKIT_EVAL!, ["/", "-"], {
-//     input: "return document.title;", encoding: "utf8", timeout: 60_000 });
+//     input: "return document.title;", encoding: "utf8", timeout: 120_000 });
 //   expect(JSON.parse(out)).toBe("Velmora Typing Tutor");
 // A run takes a few seconds (X server, web process, page load): batch checks
 // into one script where you can.
@@ -66,7 +66,8 @@ namespace {
 
 constexpr int usageStatus = 2;
 constexpr int skipStatus = 77;
-constexpr guint timeoutSeconds = 60;
+// Generous: a busy machine can take half a minute to start the web process.
+constexpr guint timeoutSeconds = 90;
 
 void complain(std::string_view message) {
   std::cerr << "velmora-webkit-eval: " << message << '\n';

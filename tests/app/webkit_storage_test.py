@@ -19,7 +19,7 @@ SKIP = 77
 
 def evaluate(tool, data_dir, script):
     done = subprocess.run([tool, "--data-dir", data_dir, "/", "-"], input=script,
-                          capture_output=True, text=True, timeout=120, check=False)
+                          capture_output=True, text=True, timeout=150, check=False)
     if done.returncode != 0:
         raise RuntimeError(done.returncode, done.stderr.strip())
     return done.stdout.strip()

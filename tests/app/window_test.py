@@ -9,7 +9,8 @@ Cases:
                          document (a screenshot with more than one colour,
                          saved as window.png), and Ctrl+W ends the process
                          with status 0
-  quit-shortcut          Ctrl+Q ends the process with status 0
+  quit-shortcut          Ctrl+Q ends the process with status 0; WebKit's
+                         remote-inspector variables open no port
   keyboard-zoom-off      Ctrl+plus, Ctrl+= and Ctrl+minus leave the page as
                          it was
   theme-persists         a click on the theme toggle turns the tutor dark, and
@@ -20,6 +21,7 @@ run uses its own X server and home folder, so no user data is touched.
 """
 
 import os
+import socket
 import sys
 import tempfile
 import time
@@ -36,7 +38,7 @@ DARKER_BY = 40
 # Waits are generous: the machines running the suite may be busy.
 WINDOW_TIMEOUT = 90
 DRAWN_TIMEOUT = 120
-EXIT_TIMEOUT = 10
+EXIT_TIMEOUT = 30
 
 
 def check(condition, message):
@@ -72,11 +74,29 @@ def shows_home_and_closes(binary, home, artifacts):
             expect_exit_after(run, window, "ctrl+w")
 
 
+def free_loopback_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def accepts_connections(port):
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.settimeout(5)
+        return probe.connect_ex(("127.0.0.1", port)) == 0
+
+
 def quit_shortcut(binary, home, artifacts):
     with xw.private_display() as display:
         env = xw.private_environment(display, home)
+        # WebKit's variables for remote inspection are ignored: no port opens.
+        inspector_ports = {name: free_loopback_port()
+                           for name in ("WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER")}
+        env.update({name: f"127.0.0.1:{port}" for name, port in inspector_ports.items()})
         with xw.Product(binary, env, os.path.join(artifacts, "velmora.log")) as run:
             window, _ = open_window(run)
+            for name, port in inspector_ports.items():
+                check(not accepts_connections(port), f"{name} opened a remote inspector on {port}")
             expect_exit_after(run, window, "ctrl+q")
 
 

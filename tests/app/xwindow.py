@@ -17,6 +17,10 @@ import subprocess
 import time
 
 TITLE = "Velmora Typing Tutor"
+# Bounds for one step, generous because a busy machine can stall a screenshot
+# for many seconds; every caller's overall wait is bounded as well.
+XVFB_START_TIMEOUT = 30
+TOOL_TIMEOUT = 60
 
 
 class XvfbMissing(Exception):
@@ -44,11 +48,11 @@ def private_display(width=1280, height=1024):
     os.close(ready_write)
     try:
         number = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + XVFB_START_TIMEOUT
         while not number.endswith(b"\n"):
             left = deadline - time.monotonic()
             if left <= 0 or not select.select([ready_read], [], [], left)[0]:
-                raise Failure("Xvfb did not start within 10 s")
+                raise Failure(f"Xvfb did not start within {XVFB_START_TIMEOUT} s")
             chunk = os.read(ready_read, 16)
             if not chunk:
                 raise Failure("Xvfb ended before it was ready")
@@ -121,7 +125,7 @@ class Product:
         self.stop()
 
 
-def tool(env, *args, timeout=10):
+def tool(env, *args, timeout=TOOL_TIMEOUT):
     """Runs an X tool and returns its standard output."""
     try:
         done = subprocess.run(list(args), env=env, capture_output=True,

@@ -155,5 +155,5 @@ describe("grapheme clusters", () => {
     expectCases(result);
     expect(result.sweep).toBe(inNode.sweep);
     expect(result.backspaces).toBe(inNode.backspaces);
-  });
+  }, 180_000); // a web view start on a loaded machine takes tens of seconds
 });

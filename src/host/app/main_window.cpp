@@ -95,6 +95,12 @@ void onActivate(GApplication* application, gpointer userData) {
 }  // namespace
 
 void runMainWindow(const ApplicationContext& context) {
+  // WebKit would otherwise open the page to remote inspection (with full
+  // script access) on a port named by these variables. Only the main thread
+  // runs here, so changing the environment is safe.
+  for (const char* variable : {"WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER"}) {
+    g_unsetenv(variable);
+  }
   if (!gtk_init_check()) fatal("running the application failed: cannot open a display");
   g_set_prgname(context.applicationId.c_str());
   g_set_application_name(context.productName.c_str());
