@@ -13,28 +13,7 @@
 //   VELMORA_TEST_SERVER=<built velmora-test-server> node bench/learn-keypress/run.mjs [presses]
 //
 // (default 1000 presses after 100 warm-up presses).
-import { spawn } from "node:child_process";
-import { cpus, loadavg } from "node:os";
-import { createInterface } from "node:readline";
-import { chromium } from "playwright-core";
-
-const presses = Number(process.argv[2] ?? 1000);
-const warmUp = 100;
-const serverPath = process.env.VELMORA_TEST_SERVER ?? "build/tests/host/velmora-test-server";
-
-function percentile(sorted, p) {
-  const rank = Math.ceil((p / 100) * sorted.length);
-  return sorted[Math.min(sorted.length, Math.max(1, rank)) - 1];
-}
-
-function startServer() {
-  const server = spawn(serverPath, [], { stdio: ["pipe", "pipe", "inherit"] });
-  const origin = new Promise((resolve, reject) => {
-    server.once("error", reject);
-    createInterface({ input: server.stdout }).once("line", resolve);
-  });
-  return { server, origin };
-}
+import { presses, printTimings, warmUp, withBenchPage } from "../support/keypressBench.mjs";
 
 /** Runs in the page: times `count` presses and returns [work, to frame] in milliseconds for each. */
 async function pagePresses(count) {
@@ -81,17 +60,7 @@ async function pagePresses(count) {
   return { results, length: chars.length, correct };
 }
 
-const { server, origin } = startServer();
-let browser;
-try {
-  const base = await origin;
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
-  });
-  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-  // Without the word list the levels keep their built-in exercises, among them the longest one.
-  await page.route("**/englishtopwo.json", (route) => route.abort());
+await withBenchPage(async ({ page, base, browser }) => {
   await page.goto(`${base}/learn/`);
   await page.selectOption("#learn-level-select", "advanced");
   await page.selectOption("#learn-exercise-select", "1");
@@ -102,18 +71,8 @@ try {
   await page.click(".learn-retry-button");
   const { results } = await page.evaluate(pagePresses, presses);
 
-  const work = results.map((r) => r[0]).sort((a, b) => a - b);
-  const frame = results.map((r) => r[1]).sort((a, b) => a - b);
-  const row = (name, v) =>
-    `  ${name.padEnd(9)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)}`;
-  console.log(`Learn Typing key-press in Chromium ${browser.version()}, 800 x 600, exercise of ${length} code points,`);
-  console.log(`${results.length} timed presses after ${warmUp} warm-up presses (milliseconds):`);
-  console.log(row("work", work));
-  console.log(row("to frame", frame));
-  console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the figures)`);
-  console.log("compare with: one display frame at 60 Hz is 16.7 ms; the work must leave most of it free");
-} finally {
-  await browser?.close();
-  server.stdin.end();
-  server.kill();
-}
+  printTimings([
+    `Learn Typing key-press in Chromium ${browser.version()}, 800 x 600, exercise of ${length} code points,`,
+    `${results.length} timed presses after ${warmUp} warm-up presses (milliseconds):`,
+  ], results);
+});

@@ -15,35 +15,16 @@
 //   VELMORA_TEST_SERVER=<built velmora-test-server> node bench/normal-keypress/run.mjs [presses]
 //
 // (default 1000 presses after 100 warm-up presses).
-import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
-import { cpus, loadavg, tmpdir } from "node:os";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { createInterface } from "node:readline";
 import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
 import { bundleTs } from "../../tools/run-ts.mjs";
+import { presses, printTimings, warmUp, withBenchPage } from "../support/keypressBench.mjs";
 
 const here = import.meta.dirname;
-const presses = Number(process.argv[2] ?? 1000);
-const warmUp = 100;
-const serverPath = process.env.VELMORA_TEST_SERVER ?? "build/tests/host/velmora-test-server";
 /** Draws: 0.7 picks text 4 of the five built-in texts at each start, 0.1 another text after a completion. */
 const DRAWS = [0.7, 0.1];
-
-function percentile(sorted, p) {
-  const rank = Math.ceil((p / 100) * sorted.length);
-  return sorted[Math.min(sorted.length, Math.max(1, rank)) - 1];
-}
-
-function startServer() {
-  const server = spawn(serverPath, [], { stdio: ["pipe", "pipe", "inherit"] });
-  const origin = new Promise((resolve, reject) => {
-    server.once("error", reject);
-    createInterface({ input: server.stdout }).once("line", resolve);
-  });
-  return { server, origin };
-}
 
 /** Runs in the page: times `count` presses of `strokes` on `text`; [work, to frame] ms for each. */
 async function pagePresses({ count, text, strokes }) {
@@ -94,43 +75,27 @@ async function pagePresses({ count, text, strokes }) {
 }
 
 const work = mkdtempSync(join(tmpdir(), "velmora-bench-normal-"));
-const { server, origin } = startServer();
-let browser;
 try {
   const model = await import(
     pathToFileURL(await bundleTs(resolve(here, "strokes.ts"), work, { name: "strokes" })).href
   );
   const { text, strokes } = model.benchmarkText();
-  const base = await origin;
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
+  await withBenchPage(async ({ page, base, browser }) => {
+    await page.addInitScript((draws) => {
+      let i = 0;
+      Math.random = () => draws[i++ % draws.length];
+    }, DRAWS);
+    await page.goto(`${base}/game/normal/`);
+    await page.waitForSelector(".normal-game-action");
+
+    await page.evaluate(pagePresses, { count: warmUp, text, strokes });
+    const results = await page.evaluate(pagePresses, { count: presses, text, strokes });
+
+    printTimings([
+      `Normal typing game key-press in Chromium ${browser.version()}, 800 x 600, text of ${[...text].length} code points`,
+      `(${strokes.length} strokes), figures row live; ${results.length} timed presses after ${warmUp} warm-up presses (milliseconds):`,
+    ], results);
   });
-  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-  await page.route("**/englishtopwo.json", (route) => route.abort());
-  await page.addInitScript((draws) => {
-    let i = 0;
-    Math.random = () => draws[i++ % draws.length];
-  }, DRAWS);
-  await page.goto(`${base}/game/normal/`);
-  await page.waitForSelector(".normal-game-action");
-
-  await page.evaluate(pagePresses, { count: warmUp, text, strokes });
-  const results = await page.evaluate(pagePresses, { count: presses, text, strokes });
-
-  const workTimes = results.map((r) => r[0]).sort((a, b) => a - b);
-  const frameTimes = results.map((r) => r[1]).sort((a, b) => a - b);
-  const row = (name, v) =>
-    `  ${name.padEnd(9)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)}`;
-  console.log(`Normal typing game key-press in Chromium ${browser.version()}, 800 x 600, text of ${[...text].length} code points`);
-  console.log(`(${strokes.length} strokes), figures row live; ${results.length} timed presses after ${warmUp} warm-up presses (milliseconds):`);
-  console.log(row("work", workTimes));
-  console.log(row("to frame", frameTimes));
-  console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the figures)`);
-  console.log("compare with: one display frame at 60 Hz is 16.7 ms; the work must leave most of it free");
 } finally {
-  await browser?.close();
-  server.stdin.end();
-  server.kill();
   rmSync(work, { recursive: true, force: true });
 }

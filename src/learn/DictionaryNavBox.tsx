@@ -1,5 +1,6 @@
 import type { DictionaryNavigation } from "./dictionaryTypingState";
-import { ChevronLeftSmallIcon, ChevronRightSmallIcon, RetryIcon, ShuffleIcon } from "./icons";
+import { ChevronLeftIcon } from "../shell/index";
+import { ChevronRightSmallIcon, RetryIcon, ShuffleIcon } from "./icons";
 
 /** The top bar's word navigation and counters. */
 export function DictionaryNavBox({ navigation }: { navigation: DictionaryNavigation }) {
@@ -7,7 +8,7 @@ export function DictionaryNavBox({ navigation }: { navigation: DictionaryNavigat
   return (
     <div class="dict-nav-box">
       <button type="button" class="dict-nav-btn" disabled={!canPrev} onClick={navigation.goPrev}>
-        <ChevronLeftSmallIcon />
+        <ChevronLeftIcon size={14} />
         <span>Prev</span>
       </button>
       <button type="button" class="dict-nav-btn dict-nav-btn-random" onClick={navigation.goRandom}>

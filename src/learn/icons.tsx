@@ -1,13 +1,9 @@
 // Small line icons of the learning screens, drawn in the current text colour.
 import type { ComponentChildren } from "preact";
+import { LineIcon } from "../shell/index";
 
 function Icon({ size, children }: { size: number; children: ComponentChildren }) {
-  return (
-    <svg width={size} height={size} viewBox="0 0 16 16" fill="none" stroke="currentColor" stroke-width="2"
-      stroke-linecap="round" stroke-linejoin="round" aria-hidden="true">
-      {children}
-    </svg>
-  );
+  return <LineIcon size={size} box={16}>{children}</LineIcon>;
 }
 
 export function CheckIcon({ size = 14 }: { size?: number }) {
@@ -23,10 +19,6 @@ export function RetryIcon({ size = 16 }: { size?: number }) {
       <path d="M3.2 14.2v-3h3" />
     </Icon>
   );
-}
-
-export function ChevronLeftSmallIcon({ size = 14 }: { size?: number }) {
-  return <Icon size={size}><path d="M10 3.5 5.5 8l4.5 4.5" /></Icon>;
 }
 
 export function ChevronRightSmallIcon({ size = 14 }: { size?: number }) {

@@ -6,6 +6,8 @@ export { Link } from "./routing/Link";
 export type { LinkProps } from "./routing/Link";
 export { PageTopBar } from "./layout/PageTopBar";
 export { BackButton } from "./layout/BackButton";
+export { ChevronLeftIcon, LineIcon } from "./icons";
+export type { LineIconProps } from "./icons";
 export type { PageTopBarProps } from "./layout/PageTopBar";
 export { useWindowEvent } from "./hooks/useWindowEvent";
 export { useInterval } from "./hooks/useInterval";

@@ -1,21 +1,8 @@
 import { afterAll, describe, expect, inject, it } from "vitest";
 import { closeBrowser, openPage } from "./support/browser";
+import { screenPaths } from "./support/screenPaths";
 
 const baseUrl = inject("baseUrl");
-
-const screenPaths = [
-  "/",
-  "/learn-typing/",
-  "/learn/",
-  "/dictionary/learn/",
-  "/game/",
-  "/game/normal/",
-  "/game/dictionary/",
-  "/game/car/",
-  "/game/fruit-ninja/",
-  "/game/bird/",
-  "/game/underwater/",
-];
 
 async function get(path: string): Promise<{ status: number; headers: Headers; body: string }> {
   const response = await fetch(baseUrl + path);

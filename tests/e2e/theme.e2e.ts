@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, describe, expect, it } from "vitest";
 import { closeBrowser, openPage } from "./support/browser";
+import { screenPaths } from "./support/screenPaths";
 
 afterAll(closeBrowser);
 
@@ -116,24 +117,11 @@ describe("theme toggle", () => {
     await page.close();
   });
 
-  const screenPaths = [
-    "/",
-    "/learn-typing/",
-    "/learn/",
-    "/dictionary/learn/",
-    "/game/",
-    "/game/normal/",
-    "/game/dictionary/",
-    "/game/car/",
-    "/game/fruit-ninja/",
-    "/game/bird/",
-    "/game/underwater/",
-    "/404/",
-  ];
+  const themedPaths = [...screenPaths, "/404/"];
 
   it.each(["light", "dark"] as const)("stays above every screen in the %s theme", async (theme) => {
     const page = await openPage("/", { localStorage: { [KEY]: theme } });
-    for (const path of screenPaths) {
+    for (const path of themedPaths) {
       await page.goto(new URL(path, page.url()).href);
       await page.locator(".app-content > *").first().waitFor();
       await page.waitForTimeout(200);

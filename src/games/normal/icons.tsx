@@ -1,5 +1,6 @@
 // Line icons of the normal game, drawn in the current text colour.
 import type { JSX } from "preact";
+import { LineIcon } from "../../shell/index";
 
 interface IconProps {
   size?: number;
@@ -7,16 +8,7 @@ interface IconProps {
 }
 
 function Icon({ size = 16, class: extra, children }: IconProps & { children: JSX.Element | JSX.Element[] }) {
-  return (
-    <svg width={size} height={size} viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2"
-      stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" class={extra}>
-      {children}
-    </svg>
-  );
-}
-
-export function CheckIcon(props: IconProps) {
-  return <Icon {...props}><path d="M20 6 9 17l-5-5" /></Icon>;
+  return <LineIcon size={size} box={24} class={extra}>{children}</LineIcon>;
 }
 
 export function CheckCircleIcon(props: IconProps) {

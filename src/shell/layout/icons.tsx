@@ -1,13 +1,4 @@
-// Small line icons of the frame and the top bar, drawn in the current text colour.
-
-export function ChevronLeftIcon() {
-  return (
-    <svg width="16" height="16" viewBox="0 0 16 16" fill="none" stroke="currentColor" stroke-width="2"
-      stroke-linecap="round" stroke-linejoin="round" aria-hidden="true">
-      <path d="M10 3.5 5.5 8l4.5 4.5" />
-    </svg>
-  );
-}
+// Icons of the theme toggle, drawn in the current text colour.
 
 export function MoonIcon() {
   return (
