@@ -121,18 +121,23 @@ describe("Dictionary Typing", () => {
   ])("sizes the keyboard and the letter boxes for a %i px high window", async (height, cap, compact) => {
     const page = await openPage("/dictionary/learn/", { width: 1280, height });
     await page.waitForSelector(".dict-char-box");
-    // Drawn at scale 1 until the keyboard area reports its size; none of these windows keeps 1.
-    await page.waitForFunction(() => document.querySelector<HTMLElement>(".dict-keyboard-box")?.offsetWidth !== 688);
-    const sizes = await page.evaluate(() => {
-      const area = document.querySelector(".dict-keyboard-area")!.getBoundingClientRect();
-      const box = document.querySelector<HTMLElement>(".dict-keyboard-box")!;
-      const letter = document.querySelector(".dict-char-box-pending")!.getBoundingClientRect();
-      return { area: [area.width, area.height], box: [box.offsetWidth, box.offsetHeight], letterHeight: letter.height };
-    });
-    const [w, h] = sizes.area as [number, number];
-    const scale = Math.min(cap, Math.max(0.38, Math.min((w - 16) / 688, (h - 16) / 296)));
-    expect(sizes.box).toEqual([Math.floor(688 * scale), Math.floor(296 * scale)]);
-    expect(sizes.letterHeight).toBe(compact ? 36 : 42);
+    // Drawn at scale 1 until the keyboard area reports its size: wait for the box to settle on
+    // the scale of the area it sits in.
+    const measure = () =>
+      page.evaluate(() => {
+        const area = document.querySelector(".dict-keyboard-area")!.getBoundingClientRect();
+        const box = document.querySelector<HTMLElement>(".dict-keyboard-box")!;
+        const letter = document.querySelector(".dict-char-box-pending")!.getBoundingClientRect();
+        return { area: [area.width, area.height], box: [box.offsetWidth, box.offsetHeight], letterHeight: letter.height };
+      });
+    const misfit = async () => {
+      const { area, box } = await measure();
+      const [w, h] = area as [number, number];
+      const scale = Math.min(cap, Math.max(0.38, Math.min((w - 16) / 688, (h - 16) / 296)));
+      return [box[0]! - Math.floor(688 * scale), box[1]! - Math.floor(296 * scale)];
+    };
+    await expect.poll(misfit, { timeout: 15_000 }).toEqual([0, 0]);
+    expect((await measure()).letterHeight).toBe(compact ? 36 : 42);
     await page.close();
   });
 

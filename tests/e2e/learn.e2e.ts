@@ -105,13 +105,14 @@ describe("Learn Typing", () => {
     [1400, 1100, 1.35],
   ])("fits the keyboard region to a %i x %i window", async (width, height, cap) => {
     const page = await openPage("/learn/", { width, height });
-    // Drawn at scale 1 until the region reports its width; neither window keeps 1.
-    await page.waitForFunction(
-      () => document.querySelector<HTMLElement>(".learn-keyboard-region")?.getBoundingClientRect().height !== 296,
-    );
-    const region = await page.$eval(".learn-keyboard-region", (element) => element.getBoundingClientRect());
-    const scale = Math.min(cap, Math.max(0.46, (region.width - 2) / 688));
-    expect(region.height).toBe(Math.ceil(296 * scale));
+    // A fresh panel draws at scale 1 until its region reports its width, and the panel is made
+    // anew when the word list arrives: wait for the region to settle on its width's scale.
+    const fit = async () => {
+      const region = await page.$eval(".learn-keyboard-region", (element) => element.getBoundingClientRect());
+      const scale = Math.min(cap, Math.max(0.46, (region.width - 2) / 688));
+      return region.height - Math.ceil(296 * scale);
+    };
+    await expect.poll(fit, { timeout: 15_000 }).toBe(0);
     await page.close();
   });
 
