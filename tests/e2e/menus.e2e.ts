@@ -178,12 +178,11 @@ describe("menu screens", () => {
         stripe: getComputedStyle(c, "::before").opacity,
         border: getComputedStyle(c).borderTopColor,
       }));
+    // Both change through a 0.2 s transition: wait for the end values.
     await page.mouse.move(1, 1);
-    await page.waitForTimeout(300);
-    expect(await look()).toEqual({ stripe: "0", border: "rgb(226, 232, 240)" });
+    await expect.poll(look).toEqual({ stripe: "0", border: "rgb(226, 232, 240)" });
     await card.hover();
-    await page.waitForTimeout(300);
-    expect(await look()).toEqual({ stripe: "1", border: "rgb(253, 230, 138)" });
+    await expect.poll(look).toEqual({ stripe: "1", border: "rgb(253, 230, 138)" });
     await page.close();
   });
 
