@@ -76,6 +76,17 @@ function withTypedText(
   return { state: next, preventDefault, completed };
 }
 
+/** An accepted key: `text` joins the typed text and any pending sequence is done with. */
+function acceptText(state: ExercisePanelState, text: string, exercise: string, now: number): PanelUpdate {
+  return withTypedText(
+    state,
+    { typedText: state.typedText + text, pending: undefined, lastKeyOk: true },
+    exercise,
+    now,
+    true,
+  );
+}
+
 function wrongKey(state: ExercisePanelState): PanelUpdate {
   return unchanged({ ...state, lastKeyOk: false, stats: state.stats.recordError() }, true);
 }
@@ -87,13 +98,7 @@ function acceptPendingStep(
   now: number,
 ): PanelUpdate {
   if (pending.index >= pending.seq.length) {
-    return withTypedText(
-      state,
-      { typedText: state.typedText + pending.expect, pending: undefined, lastKeyOk: true },
-      exercise,
-      now,
-      true,
-    );
+    return acceptText(state, pending.expect, exercise, now);
   }
   return unchanged({ ...state, pending, lastKeyOk: true }, true);
 }
@@ -121,13 +126,7 @@ function pendingKey(
   now: number,
 ): PanelUpdate {
   if (k === pending.expect) {
-    return withTypedText(
-      state,
-      { typedText: state.typedText + pending.expect, pending: undefined, lastKeyOk: true },
-      exercise,
-      now,
-      true,
-    );
+    return acceptText(state, pending.expect, exercise, now);
   }
   if (k === pending.seq[pending.index]) {
     return acceptPendingStep(state, { ...pending, index: pending.index + 1 }, exercise, now);
@@ -172,22 +171,20 @@ export function keyDown(
       return acceptPendingStep(state, { expect: u, seq: started, index: 1 }, exercise, now);
     }
     if (k === u) {
-      return withTypedText(state, { typedText: state.typedText + k, lastKeyOk: true }, exercise, now, true);
+      return acceptText(state, k, exercise, now);
     }
     return wrongKey(state);
   }
 
   // An accepted unit appends the exercise's own spelling of it, so that "ၡ" typed where the
   // exercise spells RA + medial HA keeps the typed text aligned and the exercise completable.
-  const aligned = state.typedText + (expectedUnitSource(exercise, state.typedText) ?? "");
+  const source = expectedUnitSource(exercise, state.typedText) ?? "";
   if (applyCompositeInput(u, k, state.typedText, exercise).handled) {
-    return withTypedText(state, { typedText: aligned, lastKeyOk: true }, exercise, now, true);
+    return acceptText(state, source, exercise, now);
   }
 
   if (codePointCount(k) === 1) {
-    if (k === u) {
-      return withTypedText(state, { typedText: aligned, lastKeyOk: true }, exercise, now, true);
-    }
+    if (k === u) return acceptText(state, source, exercise, now);
     return wrongKey(state);
   }
 
