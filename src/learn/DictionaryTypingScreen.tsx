@@ -1,6 +1,7 @@
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
-import { PageTopBar, useElementSize, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, OnScreenKeyboard, useDictionary } from "../typing";
+import { PageTopBar, useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, expectedUnit } from "../typing/index";
+import { OnScreenKeyboard, useDictionary } from "../typing/views";
 import { DictionaryNavBox } from "./DictionaryNavBox";
 import { DictionaryWordCard } from "./DictionaryWordCard";
 import {
@@ -19,9 +20,6 @@ import {
   type DictionaryNavigation,
 } from "./dictionaryTypingState";
 import { dictionaryKeyboardBox, dictionaryKeyboardScale, isDictionaryCompact } from "./keyboardScale";
-import { useComposing } from "./useComposing";
-import { useModel } from "./useModel";
-import { expectedUnit } from "./wordTyping";
 import "./learn.css";
 
 /** The keyboard fitted into the area below the word card. */

@@ -1,7 +1,6 @@
 import { CheckCircleIcon, ClockIcon } from "./icons";
 import { CompletionMessage, WrongKeyMessage } from "./TypingMessages";
-import { codePointCount } from "../typing";
-import { progressPercent, type WordTypingState } from "./wordTyping";
+import { codePointCount, progressPercent, type WordTypingState } from "../typing/index";
 
 interface DictionaryWordCardProps {
   target: string;

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useReducer } from "preact/hooks";
 import { PageTopBar } from "../shell/index";
-import { useDictionary } from "../typing";
+import { useDictionary } from "../typing/views";
 import { RetryIcon } from "./icons";
 import { learnLevels } from "./lessonExercises";
 import {

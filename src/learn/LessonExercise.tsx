@@ -1,12 +1,10 @@
 import { memo } from "preact/compat";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { useElementSize, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, OnScreenKeyboard, codePointCount } from "../typing";
+import { useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, codePointCount, expectedUnit, freshWordTyping, pressKey, progressPercent } from "../typing/index";
+import { OnScreenKeyboard } from "../typing/views";
 import { LONG_EXERCISE_LENGTH, lessonKeyboardRegionHeight, lessonKeyboardScale } from "./keyboardScale";
 import { CompletionMessage, WrongKeyMessage } from "./TypingMessages";
-import { useModel } from "./useModel";
-import { useComposing } from "./useComposing";
-import { expectedUnit, freshWordTyping, pressKey, progressPercent } from "./wordTyping";
 import "./learn.css";
 
 export interface LessonExerciseProps {

@@ -1,5 +1,4 @@
-import { usableRecords, type DictionaryEntry } from "../typing";
-import { freshWordTyping, pressKey, type WordTypingState } from "./wordTyping";
+import { usableRecords, type DictionaryEntry, freshWordTyping, pressKey, type WordTypingState } from "../typing/index";
 
 /** The dictionary's Karen meanings typed one after another, in file order. */
 export interface DictionaryTypingState {

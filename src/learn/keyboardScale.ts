@@ -1,4 +1,4 @@
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH } from "../typing";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH } from "../typing/index";
 
 /** Smaller steps are not worth a relayout of the drawn keyboard. */
 const MIN_SCALE_STEP = 0.01;

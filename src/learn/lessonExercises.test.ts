@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { buildExerciseSets, builtInExercises, drillLines, learnLevels } from "./lessonExercises";
-import { codePointCount } from "../typing";
+import { codePointCount } from "../typing/index";
 
 const line = (...codePoints: number[]) => codePoints.map((c) => String.fromCodePoint(c)).join(" ");
 const range = (from: number, to: number) => Array.from({ length: to - from + 1 }, (_, i) => from + i);

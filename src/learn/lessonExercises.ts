@@ -1,4 +1,4 @@
-import { codePointCount, distinctMeanings, mapKey, poolOrBuiltIn } from "../typing";
+import { codePointCount, distinctMeanings, mapKey, poolOrBuiltIn } from "../typing/index";
 
 export type LevelId = "beginner" | "intermediate" | "advanced" | "expert";
 

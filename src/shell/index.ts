@@ -15,3 +15,6 @@ export { useTimeout } from "./hooks/useTimeout";
 export { useWindowSize } from "./hooks/useWindowSize";
 export type { Size } from "./hooks/useWindowSize";
 export { useElementSize } from "./hooks/useElementSize";
+export { useLatest } from "./hooks/useLatest";
+export { useModel } from "./hooks/useModel";
+export { useComposing } from "./hooks/useComposing";

@@ -1,4 +1,5 @@
-// The Karen typing core shared by every typing screen.
+// The Karen typing core shared by every typing screen: pure rules and data, no views, so the
+// command-line tools can use it too. The drawn keyboard and the dictionary hook: ./views.
 export { codePointCount, roundHalfUp } from "./counting";
 export { keyboardLayout, type KeyboardRow, type Hand } from "./keyboardLayout";
 export {
@@ -26,7 +27,6 @@ export {
   applyCompositeInput,
   type CompositeInputResult,
 } from "./expectedUnit";
-export { OnScreenKeyboard, type OnScreenKeyboardProps } from "./OnScreenKeyboard";
 export {
   KEYBOARD_WIDTH,
   KEYBOARD_HEIGHT,
@@ -49,4 +49,12 @@ export {
   type DictionaryRead,
   type DictionaryFetch,
 } from "./dictionary";
-export { useDictionary, startDictionaryRead, type DictionaryState } from "./useDictionary";
+export {
+  freshWordTyping,
+  pressKey,
+  continuesTarget,
+  expectedUnit,
+  progressPercent,
+  type WordTypingState,
+  type KeyPressResult,
+} from "./wordTyping";

@@ -1,7 +1,7 @@
 import { memo } from "preact/compat";
 import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { useElementSize, useWindowEvent, useWindowSize } from "../../shell/index";
-import { OnScreenKeyboard } from "../../typing/index";
+import { OnScreenKeyboard } from "../../typing/views";
 import {
   clearTyping,
   initialPanelState,
@@ -11,7 +11,7 @@ import {
   type ExercisePanelState,
   type PanelUpdate,
 } from "./exercisePanel";
-import { BoltIcon, CheckCircleIcon, CopyIcon, CrossCircleIcon, TargetIcon, TrashIcon } from "./icons";
+import { BoltIcon, CheckCircleIcon, CopyIcon, CrossCircleIcon, TargetIcon, TrashIcon } from "../kit/views/icons";
 import { isCompact, keyboardTop, nextKeyboardScale } from "./panelLayout";
 import { keyboardHints, progressPercent, targetSegments } from "./targetDisplay";
 import { DEFAULT_TOAST_DURATION_MS, type ToastStore } from "./toasts";

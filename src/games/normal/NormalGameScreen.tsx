@@ -1,10 +1,10 @@
 import { useCallback, useEffect, useState } from "preact/hooks";
-import { BackButton, useInterval } from "../../shell/index";
-import { useDictionary } from "../../typing/index";
+import { PageTopBar } from "../../shell/index";
+import { TimeBar, brandTimeBarColours, useGameLoop } from "../kit/ui";
+import { useDictionary } from "../../typing/views";
 import { buildExercisePool } from "./exercisePool";
-import { CheckCircleIcon, KeyboardIcon, PlayIcon, RestartIcon } from "./icons";
+import { CheckCircleIcon, KeyboardIcon, PlayIcon, RestartIcon } from "../kit/views/icons";
 import {
-  CLOCK_INTERVAL_MS,
   completeExercise,
   initialGameState,
   isFinished,
@@ -20,12 +20,6 @@ import { NormalGameExercise } from "./NormalGameExercise";
 import { ToastArea } from "./ToastArea";
 import { ToastStore } from "./toasts";
 import "./normal-game.css";
-
-/** The one-second clock of a game; keyed by the game, so a restart starts a fresh second. */
-function GameClock({ onTick }: { onTick: () => void }) {
-  useInterval(onTick, CLOCK_INTERVAL_MS);
-  return null;
-}
 
 function Chip({ label, value, valueClass }: { label: string; value: string; valueClass: string }) {
   return (
@@ -101,30 +95,27 @@ export function NormalGameScreen() {
   }, [dictionary]);
 
   const start = () => setGame((state) => startGame(state, Math.random));
-  const tick = useCallback(() => setGame(tickClock), []);
+  useGameLoop({ active: game.running, round: game.round, onTick: () => setGame(tickClock) });
   const onComplete = useCallback(() => setGame((state) => completeExercise(state, Math.random)), []);
 
   const finished = isFinished(game);
   const bar = timeBar(game);
   return (
     <div class="normal-game-page animate-fade-in">
-      <header class="page-top-bar normal-game-top-bar">
-        <div class="normal-game-top-head">
-          <div class="page-top-left">
-            <BackButton href="/game/" text="Games" />
-            <h1 class="page-top-title">Normal Typing Game</h1>
-          </div>
-          <div class="normal-game-top-controls">
-            <Chip label="Time" value={`${game.timeLeft}s`} valueClass={isTimeUrgent(game) ? "text-accent-red" : "text-surface-800"} />
-            <Chip label="Score" value={String(game.score)} valueClass="text-brand-600" />
-            <Chip label="Completed" value={String(game.completed)} valueClass="text-surface-800" />
-            <ActionButton game={game} onPress={start} />
-          </div>
+      <PageTopBar
+        backHref="/game/"
+        backText="Games"
+        title="Normal Typing Game"
+        class="normal-game-top-bar"
+        below={<TimeBar percent={bar.percent} colours={brandTimeBarColours} class="normal-game-time-track" />}
+      >
+        <div class="normal-game-top-controls">
+          <Chip label="Time" value={`${game.timeLeft}s`} valueClass={isTimeUrgent(game) ? "text-accent-red" : "text-surface-800"} />
+          <Chip label="Score" value={String(game.score)} valueClass="text-brand-600" />
+          <Chip label="Completed" value={String(game.completed)} valueClass="text-surface-800" />
+          <ActionButton game={game} onPress={start} />
         </div>
-        <div class="normal-game-time-track">
-          <div class={`normal-game-time-fill ${bar.colour}`} style={{ width: `${bar.percent}%` }} />
-        </div>
-      </header>
+      </PageTopBar>
 
       <main class="page-body normal-game-body">
         <StatusLine game={game} />
@@ -139,7 +130,6 @@ export function NormalGameScreen() {
           </div>
         )}
       </main>
-      {game.running && <GameClock key={game.round} onTick={tick} />}
       <ToastArea store={toasts} />
     </div>
   );

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "preact/hooks";
-import { CheckCircleIcon, CloseIcon } from "./icons";
+import { CheckCircleIcon, CloseIcon } from "../kit/views/icons";
 import type { ToastStore } from "./toasts";
 
 /** The screen's notices at the bottom centre, newest on top, each with a close button. */

@@ -1,3 +1,5 @@
+import { drawAvoiding } from "../kit/index";
+
 /**
  * A text drawn uniformly from the pool, never the previous one again when the pool offers another.
  * `random` gives r in [0, 1); the index is floor(r * pool length).
@@ -7,10 +9,6 @@ export function drawExercise(
   previous: string | undefined,
   random: () => number,
 ): string {
-  if (pool.length === 1) return pool[0] ?? "";
-  const pick = (): string => pool[Math.floor(random() * pool.length)] ?? "";
-  let text = pick();
-  if (previous === undefined || pool.every((candidate) => candidate === previous)) return text;
-  while (text === previous) text = pick();
-  return text;
+  const repeats = previous === undefined ? undefined : (text: string) => text === previous;
+  return drawAvoiding(pool, random, { repeats }) ?? "";
 }

@@ -3,16 +3,7 @@
  * `now` is passed in, and each rule returns the new state with what the caller must do about
  * the browser event.
  */
-import {
-  applyCompositeInput,
-  codePointCount,
-  expectedUnitSource,
-  keyMap,
-  mapKey,
-  nextExpectedUnit,
-  removeLastGrapheme,
-  transliterate,
-} from "../../typing/index";
+import { applyCompositeInput, codePointCount, expectedUnitSource, keyMap, mapKey, nextExpectedUnit, removeLastGrapheme, transliterate } from "../../typing/index";
 import { sequencesOf } from "./compositeSequences";
 import { TypingStats } from "./typingStats";
 

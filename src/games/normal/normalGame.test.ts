@@ -83,14 +83,14 @@ describe("the game", () => {
   });
 
   it.each([
-    [19, 32, "bg-brand-500"],
-    [18, 30, "bg-amber-400"],
-    [7, 12, "bg-amber-400"],
-    [6, 10, "bg-accent-red"],
-  ])("draws the time bar at %i s as %i %% in %s", (left, percent, colour) => {
+    [19, 32, "ample"],
+    [18, 30, "low"],
+    [7, 12, "low"],
+    [6, 10, "critical"],
+  ])("draws the time bar at %i s as %i %% at level %s", (left, percent, level) => {
     const state = ticks(startGame(initialGameState, random), 60 - left);
     expect(state.timeLeft).toBe(left);
-    expect(timeBar(state)).toEqual({ percent, colour });
+    expect(timeBar(state)).toEqual({ percent, level });
   });
 
   it("empties the time bar when no game runs", () => {

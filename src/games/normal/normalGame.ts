@@ -4,11 +4,10 @@
  */
 import { builtInExercises } from "./builtInExercises";
 import { drawExercise } from "./drawExercise";
-import { roundHalfUp } from "../../typing/index";
+import { tickCountdown, timeBarLevel, timePercent as percentOfTime, type TimeBarLevel } from "../kit/index";
 
 export const GAME_SECONDS = 60;
 export const POINTS_PER_EXERCISE = 10;
-export const CLOCK_INTERVAL_MS = 1000;
 /** The time chip turns red from this many seconds left. */
 const URGENT_SECONDS = 10;
 
@@ -57,8 +56,8 @@ export function startGame(state: NormalGameState, random: () => number): NormalG
 /** One tick of the clock; the tick that finds one second or less left ends the game. */
 export function tickClock(state: NormalGameState): NormalGameState {
   if (!state.running) return state;
-  if (state.timeLeft <= 1) return { ...state, timeLeft: 0, running: false };
-  return { ...state, timeLeft: state.timeLeft - 1 };
+  const tick = tickCountdown(state.timeLeft);
+  return { ...state, timeLeft: tick.timeLeft, running: !tick.ended };
 }
 
 /** The panel reports its exercise typed to the end. */
@@ -78,7 +77,7 @@ export function isFinished(state: NormalGameState): boolean {
 }
 
 export function timePercent(state: NormalGameState): number {
-  return roundHalfUp((state.timeLeft / GAME_SECONDS) * 100);
+  return percentOfTime(state.timeLeft, GAME_SECONDS);
 }
 
 export function statusText(state: NormalGameState): string {
@@ -92,11 +91,8 @@ export function isTimeUrgent(state: NormalGameState): boolean {
   return state.running && state.timeLeft <= URGENT_SECONDS;
 }
 
-export type TimeBarColour = "bg-brand-500" | "bg-amber-400" | "bg-accent-red";
-
-/** Fill width and colour of the time bar; empty while no game runs. */
-export function timeBar(state: NormalGameState): { readonly percent: number; readonly colour: TimeBarColour } {
+/** Fill width and level of the time bar; empty while no game runs. */
+export function timeBar(state: NormalGameState): { readonly percent: number; readonly level: TimeBarLevel } {
   const percent = timePercent(state);
-  const colour: TimeBarColour = percent > 30 ? "bg-brand-500" : percent > 10 ? "bg-amber-400" : "bg-accent-red";
-  return { percent: state.running ? percent : 0, colour };
+  return { percent: state.running ? percent : 0, level: timeBarLevel(percent) };
 }

@@ -2,10 +2,9 @@
  * What the panel shows of the target: the typed part coloured position by position, the
  * highlighted unit, the rest; the on-screen keyboard's hints; the progress percentage.
  */
-import { expectedUnitSource, nextExpectedUnit } from "../../typing/index";
+import { expectedUnitSource, nextExpectedUnit, roundHalfUp } from "../../typing/index";
 import { longestCompositeUnitAt } from "./compositeSequences";
 import type { PendingSequence } from "./exercisePanel";
-import { roundHalfUp } from "../../typing/index";
 
 /** A run of typed positions that are all right or all wrong. */
 export interface TypedRun {

@@ -1,5 +1,4 @@
-import { splitGraphemes } from "../../typing/index";
-import { roundHalfUp } from "../../typing/index";
+import { splitGraphemes, roundHalfUp } from "../../typing/index";
 
 const MS_PER_MINUTE = 60_000;
 /** A standard "word" is five characters. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { keyMap } from "../typing";
+import { keyMap } from "./layoutViews";
 import { expectedUnit, freshWordTyping, pressKey, progressPercent, type WordTypingState } from "./wordTyping";
 
 function typeKeys(target: string, keys: readonly string[], from: WordTypingState = freshWordTyping): WordTypingState {

@@ -1,6 +1,6 @@
-// Line icons of the normal game, drawn in the current text colour.
+// Line icons of the games, drawn in the current text colour on one 24-unit frame.
 import type { JSX } from "preact";
-import { LineIcon } from "../../shell/index";
+import { LineIcon } from "../../../shell/index";
 
 interface IconProps {
   size?: number;
@@ -86,4 +86,30 @@ export function TrashIcon(props: IconProps) {
 
 export function CloseIcon(props: IconProps) {
   return <Icon {...props}><path d="M6 6l12 12M18 6 6 18" /></Icon>;
+}
+
+export function StarIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <path d="m12 3.5 2.6 5.3 5.9.9-4.3 4.1 1 5.8-5.2-2.7-5.2 2.7 1-5.8-4.3-4.1 5.9-.9z" />
+    </Icon>
+  );
+}
+
+export function InfoIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <circle cx="12" cy="12" r="9" />
+      <path d="M12 11v5.5M12 7.6v.1" />
+    </Icon>
+  );
+}
+
+export function SadFaceIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <circle cx="12" cy="12" r="9" />
+      <path d="M8.5 16.5a4.5 4.5 0 0 1 7 0M9 9.5v.1M15 9.5v.1" />
+    </Icon>
+  );
 }

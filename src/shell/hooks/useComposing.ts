@@ -1,6 +1,6 @@
 import { useRef } from "preact/hooks";
 import type { RefObject } from "preact";
-import { useWindowEvent } from "../shell/index";
+import { useWindowEvent } from "./useWindowEvent";
 
 /** Whether an input-method composition is in progress in the window; its key-downs are not ours. */
 export function useComposing(): RefObject<boolean> {

@@ -1,4 +1,7 @@
-import { codePointCount, mapKey, nextExpectedUnit, removeLastGrapheme, roundHalfUp } from "../typing";
+import { codePointCount, roundHalfUp } from "./counting";
+import { nextExpectedUnit } from "./expectedUnit";
+import { removeLastGrapheme } from "./graphemes";
+import { mapKey } from "./layoutViews";
 
 /**
  * Typing one target text letter by letter, as both learning screens do: only

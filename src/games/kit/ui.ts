@@ -1,0 +1,20 @@
+// The games' shared hooks and views: the life-cycle hook, one-shot timers, the page frame, the
+// time bar and the card family of the racing and dictionary games.
+import "./views/kit.css";
+export { useGameLoop, type GameLoopOptions, type ArenaSize } from "./useGameLoop";
+export { useOneShotTimers, createOneShotTimers, type OneShotTimers } from "./useOneShotTimers";
+export { GamePage, type GamePageProps } from "./views/GamePage";
+export { TimeBar, brandTimeBarColours, type TimeBarColours, type TimeBarProps } from "./views/TimeBar";
+export {
+  RaceCard,
+  RaceCardHeader,
+  HowToPlay,
+  RaceStartButton,
+  Hud,
+  StreakBadge,
+  StatCard,
+  ResultCard,
+  type HudStatProps,
+  type ResultCardProps,
+} from "./views/RaceCards";
+export * from "./views/icons";
