@@ -58,3 +58,4 @@ export {
   type WordTypingState,
   type KeyPressResult,
 } from "./wordTyping";
+export { keyValueOf, isModifierKey, type KeyEventLike } from "./keyEvents";
