@@ -97,7 +97,7 @@ function GameKeyboardPanelView({ hint, feedback, shifted, onToggleLatch, scheme 
   };
 
   return (
-    <section class="kp-panel karen-font" style={panelStyle(colours)} data-shifted={shifted ? "" : undefined}>
+    <section class="kp-panel karen-font" style={panelStyle(colours)}>
       <h2 class="kp-header">{colours.header}</h2>
       <div class="kp-rows">
         {panelRows.map((row, index) => (
