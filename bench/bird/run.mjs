@@ -12,7 +12,8 @@
 // (over 50 ms) the browser reports. On a shared machine those wall-clock figures take in the
 // time other processes hold the cores, so the renderer's main-thread CPU time over the game
 // (DevTools Performance.getMetrics: ThreadTime, ScriptDuration, LayoutDuration,
-// RecalcStyleDuration) is printed per display frame as well.
+// RecalcStyleDuration) is printed per display frame as well, and the same figures are taken first
+// on the idle menu for 15 s: what the game adds is the difference.
 //
 //   VELMORA_TEST_SERVER=<built velmora-test-server> node bench/bird/run.mjs [width]x[height]
 //
@@ -21,7 +22,7 @@ import { cpus, loadavg } from "node:os";
 import { withBenchPage } from "../support/keypressBench.mjs";
 
 const [width, height] = (process.argv[2] ?? "1280x1100").split("x").map(Number);
-const GAME_MS = 60_000;
+const IDLE_MS = 15_000;
 
 /** Runs before the app: times every callback the app hands to the browser, per display frame. */
 function instrument() {
@@ -64,6 +65,18 @@ function instrument() {
   new PerformanceObserver((list) => {
     if (stats.recording) for (const entry of list.getEntries()) stats.longTasks.push(entry.duration);
   }).observe({ type: "longtask" });
+}
+
+/** Runs in the page: records `ms` of display frames with nothing pressed. */
+function idle(ms) {
+  const stats = window.birdBench;
+  stats.recording = true;
+  return new Promise((resolve) =>
+    stats.setTimeout(() => {
+      stats.recording = false;
+      resolve({ frames: stats.frames.splice(0), intervals: stats.intervals.splice(0), longTasks: stats.longTasks.splice(0) });
+    }, ms),
+  );
 }
 
 /** Runs in the page: plays the game to its end, a key every 100 ms; resolves with the figures. */
@@ -115,28 +128,38 @@ await withBenchPage(async ({ page, base, browser }) => {
   await devtools.send("Performance.enable");
   const metrics = async () =>
     Object.fromEntries((await devtools.send("Performance.getMetrics")).metrics.map(({ name, value }) => [name, value]));
+  /** Runs `record` in the page; its figures with the wall time and the main-thread metrics per frame. */
+  const measured = async (record, argument) => {
+    const before = await metrics();
+    const started = Date.now();
+    const run = await page.evaluate(record, argument);
+    const seconds = (Date.now() - started) / 1000;
+    const after = await metrics();
+    const perFrame = (name) => (((after[name] - before[name]) * 1000) / run.frames.length).toFixed(2);
+    return { run, seconds, perFrame };
+  };
+  const summary = ({ run, seconds, perFrame }) => [
+    `  frames ${run.frames.length} (${(run.frames.length / seconds).toFixed(1)} per second), intervals over 25 ms: ${run.intervals.filter((gap) => gap > 25).length}`,
+    `  main thread per frame: CPU ${perFrame("ThreadTime")} ms; script ${perFrame("ScriptDuration")}, style ${perFrame("RecalcStyleDuration")}, layout ${perFrame("LayoutDuration")} ms`,
+    `  long tasks (> 50 ms): ${run.longTasks.length}${run.longTasks.length ? `, longest ${Math.max(...run.longTasks).toFixed(1)} ms` : ""}`,
+  ];
+
+  const baseline = await measured(idle, IDLE_MS);
   await page.getByRole("button", { name: "Start Bird Typing" }).click();
-  const before = await metrics();
-  const started = Date.now();
-  const run = await page.evaluate(play);
-  const seconds = (Date.now() - started) / 1000;
-  const after = await metrics();
-  const perFrame = (name) => (((after[name] - before[name]) * 1000) / run.frames.length).toFixed(2);
+  const game = await measured(play);
+  const { run, seconds } = game;
 
   const frames = [...run.frames].sort((a, b) => a - b);
   const intervals = [...run.intervals].sort((a, b) => a - b);
-  const late = run.intervals.filter((gap) => gap > 25).length;
   const row = (name, v, unit = "ms") =>
     `  ${name.padEnd(16)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)} ${unit}`;
   console.log(`Bird Typing, Hard, in Chromium ${browser.version()}, ${width} x ${height}: one game of ${seconds.toFixed(1)} s ("${run.heading}", score ${run.score}, ${run.missed} missed)`);
   console.log(`  ${run.presses} key-downs every 100 ms (${run.hits} aimed at the leftmost bird, the rest "=" mistakes), keyboard feedback flashing`);
   console.log(row("script / frame", frames));
   console.log(row("frame interval", intervals));
-  console.log(`  frames ${run.frames.length} (${(run.frames.length / seconds).toFixed(1)} per second), intervals over 25 ms: ${late}`);
-  console.log(
-    `  main thread per frame: CPU ${perFrame("ThreadTime")} ms; script ${perFrame("ScriptDuration")}, style ${perFrame("RecalcStyleDuration")}, layout ${perFrame("LayoutDuration")} ms`,
-  );
-  console.log(`  long tasks (> 50 ms): ${run.longTasks.length}${run.longTasks.length ? `, longest ${Math.max(...run.longTasks).toFixed(1)} ms` : ""}`);
+  for (const line of summary(game)) console.log(line);
+  console.log(`the idle menu for ${baseline.seconds.toFixed(1)} s, for comparison (what the machine's load alone costs):`);
+  for (const line of summary(baseline)) console.log(line);
   console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the figures)`);
   console.log("compare with: 60 fps leaves 16.7 ms per display frame for script, style, layout and paint together;");
   console.log("the script must take a small part of it at p99, with no long tasks and no frame intervals over 25 ms");
