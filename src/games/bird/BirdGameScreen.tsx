@@ -8,7 +8,7 @@ import "./bird-game.css";
 export function BirdGameScreen() {
   const [status, setStatus] = useState(initialGameStatus);
   return (
-    <GamePage title="Bird Typing" topRight={<GameStatusStrip status={status} scheme="sky" />} bodyClass="bird-page-body">
+    <GamePage title="Bird Typing" topRight={<GameStatusStrip status={status} scheme="sky" />}>
       <BirdGamePanel onStatusChange={setStatus} />
     </GamePage>
   );

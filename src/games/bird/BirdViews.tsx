@@ -5,7 +5,13 @@ import { BirdSprite } from "./BirdSprite";
 import { difficulties, difficultyOrder, type Difficulty } from "./birdData";
 import { dataLine, nextTargetChar, resultHeading, type Bird, type BirdGameState } from "./birdGame";
 
-export function BirdMenu(props: { game: BirdGameState; onDifficulty: (difficulty: Difficulty) => void; onStart: () => void }) {
+interface BirdMenuProps {
+  game: BirdGameState;
+  onDifficulty: (difficulty: Difficulty) => void;
+  onStart: () => void;
+}
+
+export function BirdMenu(props: BirdMenuProps) {
   const { game, onDifficulty, onStart } = props;
   return (
     <div class="bird-menu">
@@ -49,7 +55,13 @@ function Flyer({ bird }: { bird: Bird }) {
   );
 }
 
-export function BirdPlaying(props: { game: BirdGameState; arena: RefObject<HTMLDivElement | null>; onToggleLatch: () => void }) {
+interface BirdPlayingProps {
+  game: BirdGameState;
+  arena: RefObject<HTMLDivElement | null>;
+  onToggleLatch: () => void;
+}
+
+export function BirdPlaying(props: BirdPlayingProps) {
   const { game, arena, onToggleLatch } = props;
   return (
     <div class="bird-playing">

@@ -82,7 +82,14 @@ function GameKeyboardPanelView({ hint, feedback, shifted, onToggleLatch, scheme 
   const cap = (item: PanelCap) => {
     switch (item.kind) {
       case "key":
-        return <KeyCap key={item.key} physical={item.key} label={capLabel(item.key, shifted)} look={keyCapLook(item.key, lighting, feedback)} />;
+        return (
+          <KeyCap
+            key={item.key}
+            physical={item.key}
+            label={capLabel(item.key, shifted)}
+            look={keyCapLook(item.key, lighting, feedback)}
+          />
+        );
       case "special":
         return item.id === "shiftLeft" || item.id === "shiftRight" ? (
           <ShiftCap key={item.id} label={item.label} units={item.units} look={shiftLook} onToggle={onToggle} />
