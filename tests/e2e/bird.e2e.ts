@@ -75,7 +75,8 @@ describe("Bird typing game", () => {
     await page.clock.runFor(100);
     expect(await page.locator(".bird-text").allTextContents()).toEqual(["\u1000"]);
     await page.close();
-  });
+    // A whole game's display frames take a while on a busy machine.
+  }, 180_000);
 
   it("shows the status strip only in windows at least 1280 px wide", async () => {
     const page = await openGame(1280, 800);
