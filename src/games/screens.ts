@@ -1,4 +1,6 @@
-import type { ScreenRoute } from "../shell/index";
+import { paths, type ScreenRoute } from "../shell/index";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
 
-export const gameScreens: ScreenRoute[] = [{ path: "/game/normal/", component: NormalGameScreen }];
+export const gameScreens: ScreenRoute[] = [
+  { path: paths.normalGame, component: NormalGameScreen },
+];

@@ -1,4 +1,4 @@
-import { poolOrBuiltIn, trimmedMeaning } from "../../typing/index";
+import { poolOrBuiltIn, trimmedMeaning, codePointCount } from "../../typing/index";
 import { builtInExercises } from "./builtInExercises";
 
 /** Shorter meanings are too slight to be a typing exercise. */
@@ -12,7 +12,7 @@ export function buildExercisePool(records: readonly unknown[]): readonly string[
   const collected = new Set<string>();
   for (const record of records) {
     const meaning = trimmedMeaning(record);
-    if ([...meaning].length >= MIN_EXERCISE_LENGTH) collected.add(meaning);
+    if (codePointCount(meaning) >= MIN_EXERCISE_LENGTH) collected.add(meaning);
   }
   return poolOrBuiltIn([...collected], builtInExercises);
 }
