@@ -5,6 +5,7 @@ import {
   distinctMeanings,
   greetings,
   mapKey,
+  memoOnRecords,
   poolOrBuiltIn,
   syllableDrill,
   vowelDrill,
@@ -94,9 +95,9 @@ function orBuiltIn(level: LevelId, list: readonly string[]): readonly string[] {
 /**
  * The four levels built from dictionary records: distinct meanings in file
  * order, sorted by length into short (beginner words), intermediate, advanced
- * and expert lists; the beginner level opens with the key-row drills.
+ * and expert lists; the beginner level opens with the key-row drills. Built once per records list.
  */
-export function buildExerciseSets(records: readonly unknown[]): ExerciseSets {
+export const buildExerciseSets = memoOnRecords((records): ExerciseSets => {
   const short: string[] = [];
   const intermediate: string[] = [];
   const advanced: string[] = [];
@@ -116,4 +117,4 @@ export function buildExerciseSets(records: readonly unknown[]): ExerciseSets {
     advanced: orBuiltIn("advanced", advanced),
     expert: orBuiltIn("expert", expert),
   };
-}
+});
