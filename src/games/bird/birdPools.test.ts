@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { builtInPools } from "./birdData";
 import { birdPoolsFromRecords } from "./birdPools";
+import { birdGamePoolFigures } from "./poolFigures";
 
 describe("birdPoolsFromRecords", () => {
   it("finds key outputs meaning by meaning, in order of discovery, and splits them by length", () => {
@@ -25,5 +26,20 @@ describe("birdPoolsFromRecords", () => {
     ["meanings without key outputs", [{ meaning: "abc" }, { meaning: "" }]],
   ])("keeps the built-in texts for %s", (_, records) => {
     expect(birdPoolsFromRecords(records)).toEqual(builtInPools);
+  });
+});
+
+describe("birdGamePoolFigures", () => {
+  it("reports each difficulty's size and whether the built-in texts stand in", () => {
+    expect(birdGamePoolFigures([{ meaning: "\u1014\u102E\u106A" }])).toEqual([
+      { label: "Bird typing game, easy", size: 3, noun: "text", builtIn: false },
+      { label: "Bird typing game, medium", size: 3, noun: "text", builtIn: false },
+      { label: "Bird typing game, hard", size: 4, noun: "text", builtIn: false },
+    ]);
+    expect(birdGamePoolFigures([]).map(({ size, builtIn }) => [size, builtIn])).toEqual([
+      [13, true],
+      [18, true],
+      [23, true],
+    ]);
   });
 });

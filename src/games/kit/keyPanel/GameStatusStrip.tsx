@@ -50,7 +50,6 @@ export function GameStatusStrip({ status, scheme }: GameStatusStripProps) {
         shown={status.gameState === "playing"}
         colours={barColours}
         class="gss-track"
-        motion="scale"
       />
     </div>
   );

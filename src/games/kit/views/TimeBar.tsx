@@ -18,25 +18,17 @@ export interface TimeBarProps {
   colours?: TimeBarColours;
   /** Classes of the track; the fill is sized by the track. */
   class?: string;
-  /**
-   * How the fill follows the time: by its width (the default), or by a horizontal scale, which
-   * the compositor animates without laying out or repainting what surrounds the bar (a bar in a
-   * blurred, sticky top bar, redrawn on every display frame otherwise).
-   */
-  motion?: "width" | "scale";
 }
 
-/** A thin track whose fill follows the time left with a one-second linear transition. */
-export function TimeBar({ percent, shown = true, colours = brandTimeBarColours, class: extra, motion = "width" }: TimeBarProps) {
-  const width = shown ? Math.max(0, Math.min(100, percent)) : 0;
-  const fill = `game-time-fill ${colours[timeBarLevel(percent)]}`;
+/**
+ * A thin track whose fill follows the time left with a one-second linear transition. The fill is
+ * scaled rather than resized, so the running transition never lays the bar out again.
+ */
+export function TimeBar({ percent, shown = true, colours = brandTimeBarColours, class: extra }: TimeBarProps) {
+  const fraction = shown ? Math.max(0, Math.min(100, percent)) / 100 : 0;
   return (
     <div class={extra ? `game-time-track ${extra}` : "game-time-track"} role="presentation">
-      {motion === "width" ? (
-        <div class={fill} style={{ width: `${width}%` }} />
-      ) : (
-        <div class={`${fill} game-time-fill-scaled`} style={{ transform: `scaleX(${width / 100})` }} />
-      )}
+      <div class={`game-time-fill ${colours[timeBarLevel(percent)]}`} style={{ transform: `scaleX(${fraction})` }} />
     </div>
   );
 }
