@@ -27,16 +27,24 @@ async function openRace(draws: readonly number[], dictionary?: (route: Route) =>
   await page.addInitScript((sequence: readonly number[]) => {
     let i = 0;
     Math.random = () => sequence[i++ % sequence.length]!;
+    // Marks the moment the screen has the word list's text; what it does with it follows in
+    // the same task.
+    const text = Response.prototype.text;
+    Response.prototype.text = async function (this: Response) {
+      const body = await text.call(this);
+      if (this.url.endsWith("/englishtopwo.json")) Object.assign(window, { wordListRead: true });
+      return body;
+    };
   }, draws);
   await page.clock.install({ time: START });
+  await page.clock.pauseAt(START + 1000);
   await page.goto(new URL("/game/car/", page.url()).href);
   await page.waitForSelector(".race-menu");
-  await page.clock.pauseAt(START + 5000);
   return page;
 }
 
-/** A word list request held until the test answers it with `records`. */
-function heldDictionary(): { handler: (route: Route) => void; answer: (records: unknown[]) => Promise<void> } {
+/** A word list request held until the test answers it with `records` and the page has read them. */
+function heldDictionary(): { handler: (route: Route) => void; answer: (page: Page, records: unknown[]) => Promise<void> } {
   let held: Route | undefined;
   let arrived: () => void = () => {};
   const requested = new Promise<void>((resolve) => (arrived = resolve));
@@ -45,9 +53,10 @@ function heldDictionary(): { handler: (route: Route) => void; answer: (records: 
       held = route;
       arrived();
     },
-    answer: async (records) => {
+    answer: async (page, records) => {
       await requested;
       await held!.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(records) });
+      await expect.poll(() => page.evaluate(() => "wordListRead" in window)).toBe(true);
     },
   };
 }
@@ -166,8 +175,7 @@ describe("Racing car game", () => {
     await page.getByRole("button", { name: /Start Race/ }).click();
     await page.clock.runFor(500);
     // The only key output in this meaning of one code point is "န" ("e").
-    await dictionary.answer([{ word: "x", meaning: "နီၪ" }]);
-    await page.waitForTimeout(200);
+    await dictionary.answer(page, [{ word: "x", meaning: "နီၪ" }]);
     await page.clock.runFor(50); // the screen takes the new prompts after its next frame
     await page.clock.runFor(700);
     expect(await countdown(page)).toBe("3");
@@ -183,8 +191,7 @@ describe("Racing car game", () => {
     const page = await openRace([0.5], dictionary.handler);
     await startRace(page);
     expect(await prompt(page)).toBe("န");
-    await dictionary.answer([{ word: "x", meaning: "ခ" }]);
-    await page.waitForTimeout(200);
+    await dictionary.answer(page, [{ word: "x", meaning: "ခ" }]);
     await page.clock.runFor(50);
     expect(await prompt(page)).toBe("န");
     await page.keyboard.press("e");
