@@ -1,23 +1,31 @@
 /**
  * The race's prompts: one list per level, each entry the whole text of one key of the layout.
- * The built-in lists stand until the word list offers key outputs of the right lengths.
+ * The built-in lists stand until the word list offers key outputs of the right lengths. Texts
+ * are written as escapes so that every code point is unambiguous in review.
  */
 import { candidatesByDiscovery, poolsByLength, unshiftedKeyCandidates } from "../kit/index";
-import { trimmedMeaning } from "../../typing/index";
+import { memoOnRecords, trimmedMeaning } from "../../typing/index";
 import type { RaceLevelKey } from "./raceLevels";
 
 export type RacePools = Readonly<Record<RaceLevelKey, readonly string[]>>;
 
-const beginnerPool: readonly string[] = ["က", "ခ", "ဂ", "င", "စ", "တ", "ဒ", "န", "ပ", "ဖ", "မ", "လ", "ၥ", "ည", "ဎ"];
+const beginnerPool: readonly string[] = [
+  "\u1000", "\u1001", "\u1002", "\u1004", "\u1005", "\u1010", "\u1012", "\u1014",
+  "\u1015", "\u1016", "\u1019", "\u101C", "\u1065", "\u100A", "\u100E",
+];
 
 export const builtInRacePools: RacePools = {
   beginner: beginnerPool,
-  easy: [...beginnerPool, "ၦ", "၊", "။", "ၩ", "ၪ", "ၫ"],
+  easy: [...beginnerPool, "\u1066", "\u104A", "\u104B", "\u1069", "\u106A", "\u106B"],
   medium: [
-    "ၦ", "ၩ", "ၪ", "ၫ", "ၬ", "ၭ", "ၩ့", "ၪ့", "ၫ့", "ၧ", "ၨ", "ှူ", "ဗု", "ရွှ", "နီၪ",
+    "\u1066", "\u1069", "\u106A", "\u106B", "\u106C", "\u106D",
+    "\u1069\u1037", "\u106A\u1037", "\u106B\u1037", "\u1067", "\u1068",
+    "\u103E\u1030", "\u1017\u102F", "\u101B\u103D\u103E", "\u1014\u102E\u106A",
   ],
   hard: [
-    "ဖျိၩ့", "နီၪ", "ၠွ", "ရွှ", "ဗု", "ှူ", "လီၫ", "ဒ္ဓ", "ၩ့", "ၪ့", "ၫ့", "၊", "။",
+    "\u1016\u103B\u102D\u1069\u1037", "\u1014\u102E\u106A", "\u1060\u103D", "\u101B\u103D\u103E",
+    "\u1017\u102F", "\u103E\u1030", "\u101C\u102E\u106B", "\u1012\u1039\u1013",
+    "\u1069\u1037", "\u106A\u1037", "\u106B\u1037", "\u104A", "\u104B",
   ],
 };
 
@@ -39,9 +47,10 @@ function* meaningsOf(records: readonly unknown[]): Generator<string> {
 
 /**
  * The pools from the word list: the unshifted keys' outputs in the order the meanings first
- * show them, split by length; a level the list gives nothing keeps its built-in list.
+ * show them, split by length; a level the list gives nothing keeps its built-in list. Built once
+ * per records list.
  */
-export function racePoolsFromDictionary(records: readonly unknown[]): RacePools {
+export const racePoolsFromDictionary = memoOnRecords((records): RacePools => {
   const found = candidatesByDiscovery(unshiftedKeyCandidates, meaningsOf(records));
   return poolsByLength(found, lengthRules, builtInRacePools);
-}
+});
