@@ -48,15 +48,26 @@ export async function withBenchPage(run) {
   }
 }
 
-/** Prints `heading` (lines), then median, p99 and max of the [work, to frame] timings in `results`. */
-export function printTimings(heading, results) {
-  const work = results.map((r) => r[0]).sort((a, b) => a - b);
-  const frame = results.map((r) => r[1]).sort((a, b) => a - b);
-  const row = (name, v) =>
-    `  ${name.padEnd(9)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)}`;
-  for (const line of heading) console.log(line);
-  console.log(row("work", work));
-  console.log(row("to frame", frame));
+/**
+ * One line per column of the timings in `results` (rows of numbers, one per column): median, p99
+ * and max, each named by `columns`.
+ */
+export function timingRows(results, columns = ["work", "to frame"]) {
+  return columns.map((name, column) => {
+    const v = results.map((r) => r[column]).sort((a, b) => a - b);
+    return `  ${name.padEnd(9)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)}`;
+  });
+}
+
+/** The machine's load and the display frame the figures are compared with. */
+export function printMachineAndFrame() {
   console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the figures)`);
   console.log("compare with: one display frame at 60 Hz is 16.7 ms; the work must leave most of it free");
+}
+
+/** Prints `heading` (lines), then median, p99 and max of the [work, to frame] timings in `results`. */
+export function printTimings(heading, results) {
+  for (const line of heading) console.log(line);
+  for (const line of timingRows(results)) console.log(line);
+  printMachineAndFrame();
 }

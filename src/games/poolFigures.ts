@@ -3,8 +3,9 @@
 import type { PoolFigure, PoolFigureSource } from "./kit/index";
 import { birdGamePoolFigures } from "./bird/poolFigures";
 import { normalGamePoolFigures } from "./normal/poolFigures";
+import { racePoolFigures } from "./race/poolFigures";
 
-const sources: readonly PoolFigureSource[] = [normalGamePoolFigures, birdGamePoolFigures];
+const sources: readonly PoolFigureSource[] = [normalGamePoolFigures, birdGamePoolFigures, racePoolFigures];
 
 export function gamePoolFigures(records: readonly unknown[]): PoolFigure[] {
   return sources.flatMap((source) => source(records));

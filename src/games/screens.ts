@@ -1,8 +1,10 @@
 import { paths, type ScreenRoute } from "../shell/index";
 import { BirdGameScreen } from "./bird/BirdGameScreen";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
+import { CarRaceScreen } from "./race/CarRaceScreen";
 
 export const gameScreens: ScreenRoute[] = [
   { path: paths.normalGame, component: NormalGameScreen },
   { path: paths.birdGame, component: BirdGameScreen },
+  { path: paths.carGame, component: CarRaceScreen },
 ];
