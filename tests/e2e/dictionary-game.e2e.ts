@@ -105,7 +105,7 @@ describe("Dictionary typing game", () => {
     await page.getByRole("button", { name: "Start Game" }).click();
     await pauseClock(page);
     expect(await hud(page, "Time").textContent()).toBe("90s");
-    expect(await page.getAttribute(".game-time-fill", "style")).toContain("width: 100%");
+    expect(await page.getAttribute(".game-time-fill", "style")).toContain("scaleX(1)");
     expect(await targetText(page)).toBe(ABLE.meaning);
     expect(await page.textContent(".dict-game-meaning")).toBe("able");
     expect(await page.textContent(".dict-game-typed")).toBe("Type the word...");
@@ -115,7 +115,7 @@ describe("Dictionary typing game", () => {
     await press(page, ["o", "h"]);
     expect(await page.textContent(".dict-game-typed")).toBe("ၥ့");
     expect(await page.locator(".dict-char-correct").count()).toBe(2);
-    expect(await page.getAttribute(".dict-game-word-progress-fill", "style")).toContain("width: 67%");
+    expect(await page.getAttribute(".dict-game-word-progress-fill", "style")).toContain("scaleX(0.67)");
 
     // A wrong key: red card and message, typed text kept; Backspace takes back the whole letter.
     await press(page, ["Enter"]);

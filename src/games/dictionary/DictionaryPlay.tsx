@@ -65,7 +65,7 @@ function WordCard({ entry, typedText, showEnglish, lastKeyOk, correct, streak }:
         {typedText === "" ? <span class="dict-game-placeholder">Type the word...</span> : typedText}
       </div>
       <div class="dict-game-word-progress" role="presentation">
-        <div class="dict-game-word-progress-fill" style={{ width: `${progressPercent(typedText, target)}%` }} />
+        <div class="dict-game-word-progress-fill" style={{ transform: `scaleX(${progressPercent(typedText, target) / 100})` }} />
       </div>
       <StreakBadge streak={streak} />
       {!lastKeyOk && <p class="dict-error-msg">Wrong key - try again</p>}
@@ -77,11 +77,18 @@ export interface DictionaryPlayProps extends DictionaryHudProps, WordCardProps {
 
 /** A game in progress: the HUD with the time bar, the word card and the line about skipping. */
 export function DictionaryPlay(props: DictionaryPlayProps) {
-  const { timeLeft, totalTime, score, wordsTyped, streak } = props;
+  const { timeLeft, totalTime, score, wordsTyped, streak, entry, typedText, showEnglish, lastKeyOk, correct } = props;
   return (
     <div class="dict-game-view dict-game-play karen-font">
       <DictionaryHud timeLeft={timeLeft} totalTime={totalTime} score={score} wordsTyped={wordsTyped} streak={streak} />
-      <WordCard {...props} />
+      <WordCard
+        entry={entry}
+        typedText={typedText}
+        showEnglish={showEnglish}
+        lastKeyOk={lastKeyOk}
+        correct={correct}
+        streak={streak}
+      />
       <p class="dict-game-skip">
         Press <kbd class="dict-game-kbd">Esc</kbd> to skip this word
       </p>

@@ -15,6 +15,7 @@ import {
   type DictionaryGameState,
 } from "./dictionaryGame";
 import { levelInfo, type DictLevel } from "./levels";
+import { dictionaryGamePoolFigures } from "./poolFigures";
 import { accuracyPercent, wordPoints } from "./scoring";
 
 // Records of the shipped word list; some meanings carry the stray spaces a stored meaning can
@@ -84,6 +85,14 @@ describe("word pools", () => {
     const state = loaded(fixture, level);
     expect(state.entries).toHaveLength(10);
     expect(state.pools[level].map((entry) => entry.meaning)).toEqual(meanings);
+  });
+
+  it("are what the word-list checker reports, one line per level", () => {
+    expect(dictionaryGamePoolFigures(fixture).map(({ label, size }) => `${label}: ${size}`)).toEqual([
+      "Dictionary typing game, easy: 4",
+      "Dictionary typing game, medium: 8",
+      "Dictionary typing game, hard: 10",
+    ]);
   });
 
   it("are empty after a failed read, and a game over them still starts", () => {

@@ -9,11 +9,10 @@ import {
   isModifierKey,
   mapKey,
   removeLastGrapheme,
-  usableRecords,
   type DictionaryEntry,
 } from "../../typing/index";
 import { drawAvoiding, tickCountdown } from "../kit/index";
-import { emptyWordPools, levelInfo, wordPools, type DictLevel, type WordPools } from "./levels";
+import { dictionaryWords, emptyWordPools, levelInfo, type DictLevel, type WordPools } from "./levels";
 import { wordPoints } from "./scoring";
 
 export type DictPhase = "menu" | "playing" | "finished";
@@ -88,13 +87,8 @@ export function currentPool(state: DictionaryGameState): readonly DictionaryEntr
   return state.pools[state.level];
 }
 
-export function currentTarget(state: DictionaryGameState): string {
-  return state.current?.meaning ?? "";
-}
-
 export function dictionaryLoaded(state: DictionaryGameState, records: readonly unknown[]): DictionaryGameState {
-  const entries = usableRecords(records);
-  return { ...state, entries, pools: wordPools(entries), loading: false };
+  return { ...state, ...dictionaryWords(records), loading: false };
 }
 
 /** A failed read leaves no entries; nothing is reported and every pool is empty. */

@@ -3,7 +3,7 @@
  * as stored (untrimmed), has at most the level's number of code points. Entries that share a
  * meaning are all kept, so a common meaning comes up more often.
  */
-import { codePointCount, type DictionaryEntry } from "../../typing/index";
+import { codePointCount, memoOnRecords, usableRecords, type DictionaryEntry } from "../../typing/index";
 
 export type DictLevel = "easy" | "medium" | "hard";
 
@@ -41,3 +41,15 @@ export function wordPools(entries: readonly DictionaryEntry[]): WordPools {
   }
   return pools;
 }
+
+export interface DictionaryWords {
+  /** Every record with a meaning that is not blank, untrimmed, in file order. */
+  readonly entries: readonly DictionaryEntry[];
+  readonly pools: WordPools;
+}
+
+/** The entries and pools of a word list, built once per list however often the game opens. */
+export const dictionaryWords = memoOnRecords((records): DictionaryWords => {
+  const entries = usableRecords(records);
+  return { entries, pools: wordPools(entries) };
+});
