@@ -11,7 +11,8 @@
 // completes a word (score, green flash, next word drawn) is timed too. When the clock ends a game,
 // "Play Again" starts the next one (not timed).
 // The same presses are timed on a page that only echoes the key into one element: the floor of
-// the engine on this machine, which the game's figures are read against.
+// the engine on this machine, which the game's figures are read against. The two pages take turns
+// in batches of 100 presses, so a change in the machine's load falls on both alike.
 //
 //   VELMORA_TEST_SERVER=<built velmora-test-server> node bench/dictionary-game/run.mjs [presses]
 //
@@ -69,6 +70,8 @@ async function pagePresses({ count, echo }) {
   return results;
 }
 
+const BATCH = 100;
+
 /** The floor: a page of the same engine that only writes each key into one element. */
 const ECHO_PAGE = `<!doctype html><p id="echo" style="font: 48px sans-serif"></p>
 <script>addEventListener("keydown", (e) => { echo.textContent = e.key; e.preventDefault(); });</script>`;
@@ -88,12 +91,17 @@ try {
     const length = await page.$$eval(".dict-game-char", (chars) => chars.length);
     if (length !== model.WORD_LENGTH) throw new Error(`expected a word of ${model.WORD_LENGTH} code points, found ${length}`);
 
+    const echoPage = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    await echoPage.setContent(ECHO_PAGE);
     await page.evaluate(pagePresses, { count: warmUp, echo: false });
-    const game = await page.evaluate(pagePresses, { count: presses, echo: false });
-
-    await page.setContent(ECHO_PAGE);
-    await page.evaluate(pagePresses, { count: warmUp, echo: true });
-    const floor = await page.evaluate(pagePresses, { count: presses, echo: true });
+    await echoPage.evaluate(pagePresses, { count: warmUp, echo: true });
+    const game = [];
+    const floor = [];
+    while (game.length < presses) {
+      const batch = Math.min(BATCH, presses - game.length);
+      game.push(...(await page.evaluate(pagePresses, { count: batch, echo: false })));
+      floor.push(...(await echoPage.evaluate(pagePresses, { count: batch, echo: true })));
+    }
 
     printTimings([
       `Dictionary typing game key-press in Chromium ${browser.version()}, 800 x 600, words of ${length} code points,`,

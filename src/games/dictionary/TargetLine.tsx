@@ -30,9 +30,9 @@ export const TargetLine = memo(function TargetLine({ target, typedLength }: { ta
   const clusters = useMemo(() => targetClusters(target), [target]);
   return (
     <div class="dict-game-target">
-      {clusters.map((cluster) => (
+      {clusters.map((cluster, index) => (
         <Cluster
-          key={cluster.start}
+          key={index}
           cluster={cluster}
           typedInside={Math.max(-1, Math.min(cluster.length, typedLength - cluster.start))}
         />
