@@ -53,12 +53,13 @@ const targetText = (page: Page) => page.$$eval(".dict-game-char", (chars) => cha
 const cardClass = (page: Page) => page.getAttribute(".dict-game-card", "class");
 
 /**
- * Stops the page clock where it is: from here only runFor moves it, so timers fire exactly when
- * the test says. (Installed, it runs on by itself, so a slow machine could let a short timer fire
- * between two steps.)
+ * Stops the page clock a little ahead (so the time named is still ahead on a slow machine when
+ * the call arrives): from then on only runFor moves it, so timers fire exactly when the test says.
+ * Installed, the clock runs on by itself, and a slow machine could let a short timer fire between
+ * two steps. Call it while no game runs.
  */
 async function pauseClock(page: Page): Promise<void> {
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1));
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 5_000));
 }
 
 async function press(page: Page, keys: readonly string[]): Promise<void> {
@@ -102,8 +103,8 @@ describe("Dictionary typing game", () => {
   it("plays a game from the keys to the result card, then again with the same settings", async () => {
     const { page } = await openGame();
     await page.waitForSelector(".dict-game-menu");
-    await page.getByRole("button", { name: "Start Game" }).click();
     await pauseClock(page);
+    await page.getByRole("button", { name: "Start Game" }).click();
     expect(await hud(page, "Time").textContent()).toBe("90s");
     expect(await page.getAttribute(".game-time-fill", "style")).toContain("scaleX(1)");
     expect(await targetText(page)).toBe(ABLE.meaning);
