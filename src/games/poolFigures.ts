@@ -2,10 +2,11 @@
 // the checker imports no views.
 import type { PoolFigure, PoolFigureSource } from "./kit/index";
 import { birdGamePoolFigures } from "./bird/poolFigures";
+import { dictionaryGamePoolFigures } from "./dictionary/poolFigures";
 import { normalGamePoolFigures } from "./normal/poolFigures";
 import { racePoolFigures } from "./race/poolFigures";
 
-const sources: readonly PoolFigureSource[] = [normalGamePoolFigures, birdGamePoolFigures, racePoolFigures];
+const sources: readonly PoolFigureSource[] = [birdGamePoolFigures, dictionaryGamePoolFigures, normalGamePoolFigures, racePoolFigures];
 
 export function gamePoolFigures(records: readonly unknown[]): PoolFigure[] {
   return sources.flatMap((source) => source(records));

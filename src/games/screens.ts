@@ -1,5 +1,6 @@
 import { paths, type ScreenRoute } from "../shell/index";
 import { BirdGameScreen } from "./bird/BirdGameScreen";
+import { DictionaryGameScreen } from "./dictionary/DictionaryGameScreen";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
 import { CarRaceScreen } from "./race/CarRaceScreen";
 
@@ -7,4 +8,5 @@ export const gameScreens: ScreenRoute[] = [
   { path: paths.normalGame, component: NormalGameScreen },
   { path: paths.birdGame, component: BirdGameScreen },
   { path: paths.carGame, component: CarRaceScreen },
+  { path: paths.dictionaryGame, component: DictionaryGameScreen },
 ];

@@ -10,6 +10,8 @@ export interface OpenPageOptions {
   colorScheme?: "light" | "dark";
   /** Local storage entries present before any page script runs. */
   localStorage?: Readonly<Record<string, string>>;
+  /** The user's locale the page sees (number formats and the like); the browser's own when omitted. */
+  locale?: string;
 }
 
 // Debian's Chromium: the browser builds that `playwright install` fetches are
@@ -41,6 +43,7 @@ export async function openPage(path: string, options: OpenPageOptions = {}): Pro
   const context = await (await browser()).newContext({
     viewport: { width: options.width ?? 800, height: options.height ?? 600 },
     colorScheme: options.colorScheme ?? "light",
+    locale: options.locale,
     // Seeded once for the context, so a reload sees what the page itself stored.
     storageState: {
       cookies: [],
