@@ -11,7 +11,8 @@ export const presses = Number(process.argv[2] ?? 1000);
 export const warmUp = 100;
 const serverPath = process.env.VELMORA_TEST_SERVER ?? "build/tests/host/velmora-test-server";
 
-function percentile(sorted, p) {
+/** The p-th percentile (nearest rank) of ascending `sorted`. */
+export function percentile(sorted, p) {
   const rank = Math.ceil((p / 100) * sorted.length);
   return sorted[Math.min(sorted.length, Math.max(1, rank)) - 1];
 }
@@ -26,10 +27,11 @@ function startServer() {
 }
 
 /**
- * Starts the server and the browser, hands `run` an 800 x 600 page that cannot load the word list,
- * the server's origin and the browser, and stops both afterwards.
+ * Starts the server and the browser, hands `run` a page (800 x 600 unless `viewport` says
+ * otherwise) that cannot load the word list, the server's origin and the browser, and stops both
+ * afterwards.
  */
-export async function withBenchPage(run) {
+export async function withBenchPage(run, viewport = { width: 800, height: 600 }) {
   const { server, origin } = startServer();
   let browser;
   try {
@@ -38,7 +40,7 @@ export async function withBenchPage(run) {
       executablePath: "/usr/bin/chromium",
       args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
     });
-    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const page = await browser.newPage({ viewport });
     await page.route("**/englishtopwo.json", (route) => route.abort());
     return await run({ page, base, browser });
   } finally {

@@ -20,12 +20,16 @@ export interface TimeBarProps {
   class?: string;
 }
 
-/** A thin track whose fill follows the time left with a one-second linear transition. */
+/**
+ * A thin track whose fill follows the time left with a one-second linear transition. The fill is
+ * as wide as the track and slides in from the left, so the transition runs without laying out the
+ * page on every frame (which a changing width would), while looking the same.
+ */
 export function TimeBar({ percent, shown = true, colours = brandTimeBarColours, class: extra }: TimeBarProps) {
   const width = shown ? Math.max(0, Math.min(100, percent)) : 0;
   return (
     <div class={extra ? `game-time-track ${extra}` : "game-time-track"} role="presentation">
-      <div class={`game-time-fill ${colours[timeBarLevel(percent)]}`} style={{ width: `${width}%` }} />
+      <div class={`game-time-fill ${colours[timeBarLevel(percent)]}`} style={{ transform: `translateX(${width - 100}%)` }} />
     </div>
   );
 }
