@@ -36,6 +36,18 @@ describe("Fruit Ninja game", () => {
     expect(await page.locator(".fn-word").allTextContents()).toEqual([FRUIT]);
     expect(await page.locator(".fn-word").getAttribute("class")).toBe("fn-word fn-word-active");
 
+    // It rises from the bottom of the arena, centred on its middle (it has no sideways drift).
+    const centre = async () => {
+      const [arena, word] = await Promise.all([page.locator(".fn-arena").boundingBox(), page.locator(".fn-word").boundingBox()]);
+      return { dx: word!.x + word!.width / 2 - (arena!.x + arena!.width / 2), y: word!.y + word!.height / 2 - arena!.y, height: arena!.height };
+    };
+    const low = await centre();
+    expect(low.y).toBeGreaterThan(low.height - 40);
+    await page.clock.runFor(400);
+    const high = await centre();
+    expect(Math.abs(high.dx)).toBeLessThan(1);
+    expect(high.y).toBeLessThan(low.y - 100);
+
     await page.keyboard.press("y");
     expect(await page.locator(".fn-word").count()).toBe(0);
     expect(await page.locator(".fn-slash").textContent()).toBe(FRUIT);
