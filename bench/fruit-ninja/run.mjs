@@ -109,51 +109,49 @@ function framesOf(events) {
   return { frames, layouts: count("Layout"), styles: count("UpdateLayoutTree"), heavyTasks: tasks.filter((t) => (t.tdur ?? 0) >= 50_000).length };
 }
 
-await withBenchPage(
-  async ({ page, base, browser }) => {
-    await page.addInitScript(instrument);
-    await page.goto(`${base}/game/fruit-ninja/`);
-    await page.waitForSelector(".fn-menu");
-    await page.getByRole("button", { name: "Hard" }).click();
-    await page.getByRole("button", { name: "Very Fast" }).click();
+await withBenchPage(async ({ page, base, browser }) => {
+  await page.setViewportSize({ width, height });
+  await page.addInitScript(instrument);
+  await page.goto(`${base}/game/fruit-ninja/`);
+  await page.waitForSelector(".fn-menu");
+  await page.getByRole("button", { name: "Hard" }).click();
+  await page.getByRole("button", { name: "Very Fast" }).click();
 
-    const cdp = await page.context().newCDPSession(page);
-    const events = [];
-    cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
-    const traced = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
-    await page.getByRole("button", { name: "Start Game" }).click();
-    await page.waitForSelector(".fn-arena");
-    await cdp.send("Tracing.start", { categories: TRACE_CATEGORIES, transferMode: "ReportEvents" });
-    const result = await page.evaluate(playGame);
-    await cdp.send("Tracing.end");
-    await traced;
-    const trace = framesOf(events);
+  const cdp = await page.context().newCDPSession(page);
+  const events = [];
+  cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
+  const traced = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
+  await page.getByRole("button", { name: "Start Game" }).click();
+  await page.waitForSelector(".fn-arena");
+  await cdp.send("Tracing.start", { categories: TRACE_CATEGORIES, transferMode: "ReportEvents" });
+  const result = await page.evaluate(playGame);
+  await cdp.send("Tracing.end");
+  await traced;
+  const trace = framesOf(events);
 
-    const ms = (v) => v.toFixed(2).padStart(6);
-    const row = (name, values) => {
-      const sorted = [...values].sort((a, b) => a - b);
-      return `  ${name.padEnd(17)} median ${ms(percentile(sorted, 50))}   p99 ${ms(percentile(sorted, 99))}   max ${ms(sorted[sorted.length - 1])}   (${sorted.length})`;
-    };
-    const frames = trace.frames;
-    const intervals = frames.slice(1).map(([ts], i) => (ts - frames[i][0]) / 1000);
-    const seconds = (frames[frames.length - 1][0] - frames[0][0]) / 1e6;
-    const most = Math.max(...result.counts);
+  const ms = (v) => v.toFixed(2).padStart(6);
+  const row = (name, values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return `  ${name.padEnd(17)} median ${ms(percentile(sorted, 50))}   p99 ${ms(percentile(sorted, 99))}   max ${ms(sorted[sorted.length - 1])}   (${sorted.length})`;
+  };
+  const frames = trace.frames;
+  const intervals = frames.slice(1).map(([ts], i) => (ts - frames[i][0]) / 1000);
+  const seconds = (frames[frames.length - 1][0] - frames[0][0]) / 1e6;
+  const most = Math.max(...result.counts);
 
-    console.log(`Fruit Ninja game in Chromium ${browser.version()}, ${width} x ${height} (arena ${result.arenaHeight} px high), Hard / Very Fast,`);
-    console.log(`one whole game: ${result.heading} ${result.sliced} sliced, ${result.missed} missed; ${frames.length} display frames in ${seconds.toFixed(1)} s (${(frames.length / seconds).toFixed(1)} per second)`);
-    console.log(`fruits on screen: at most ${most} (in ${result.counts.filter((c) => c === most).length} frames), median ${percentile([...result.counts].sort((a, b) => a - b), 50)}`);
-    console.log("milliseconds:");
-    console.log(row("frame CPU", frames.map((f) => f[2] / 1000)));
-    console.log(row("frame script CPU", frames.map((f) => f[3] / 1000)));
-    console.log(row("frame interval", intervals));
-    console.log(row("slice (wall)", result.slices));
-    console.log(`  frames over 25 ms apart (a missed 60 Hz frame): ${intervals.filter((i) => i > 25).length}`);
-    console.log(`  main-thread tasks of 50 ms CPU or more: ${trace.heavyTasks}`);
-    console.log(`  long tasks (50 ms wall or more): ${result.longTasks.length}${result.longTasks.length ? ` (longest ${Math.max(...result.longTasks).toFixed(0)} ms)` : ""}`);
-    console.log(`  during the game: ${trace.layouts} layouts and ${trace.styles} style recalculations for ${frames.length} frames`);
-    console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the wall-clock figures)`);
-    console.log("compare with: one display frame at 60 Hz is 16.7 ms; the frame CPU must leave most of it free; frames");
-    console.log("should come every 16.7 ms with none missed and no long task; layouts must stay far below the frame count");
-  },
-  { width, height },
-);
+  console.log(`Fruit Ninja game in Chromium ${browser.version()}, ${width} x ${height} (arena ${result.arenaHeight} px high), Hard / Very Fast,`);
+  console.log(`one whole game: ${result.heading} ${result.sliced} sliced, ${result.missed} missed; ${frames.length} display frames in ${seconds.toFixed(1)} s (${(frames.length / seconds).toFixed(1)} per second)`);
+  console.log(`fruits on screen: at most ${most} (in ${result.counts.filter((c) => c === most).length} frames), median ${percentile([...result.counts].sort((a, b) => a - b), 50)}`);
+  console.log("milliseconds:");
+  console.log(row("frame CPU", frames.map((f) => f[2] / 1000)));
+  console.log(row("frame script CPU", frames.map((f) => f[3] / 1000)));
+  console.log(row("frame interval", intervals));
+  console.log(row("slice (wall)", result.slices));
+  console.log(`  frames over 25 ms apart (a missed 60 Hz frame): ${intervals.filter((i) => i > 25).length}`);
+  console.log(`  main-thread tasks of 50 ms CPU or more: ${trace.heavyTasks}`);
+  console.log(`  long tasks (50 ms wall or more): ${result.longTasks.length}${result.longTasks.length ? ` (longest ${Math.max(...result.longTasks).toFixed(0)} ms)` : ""}`);
+  console.log(`  during the game: ${trace.layouts} layouts and ${trace.styles} style recalculations for ${frames.length} frames`);
+  console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the wall-clock figures)`);
+  console.log("compare with: one display frame at 60 Hz is 16.7 ms; the frame CPU must leave most of it free; frames");
+  console.log("should come every 16.7 ms with none missed and no long task; layouts must stay far below the frame count");
+});

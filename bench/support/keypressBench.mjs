@@ -27,11 +27,10 @@ function startServer() {
 }
 
 /**
- * Starts the server and the browser, hands `run` a page (800 x 600 unless `viewport` says
- * otherwise) that cannot load the word list, the server's origin and the browser, and stops both
- * afterwards.
+ * Starts the server and the browser, hands `run` an 800 x 600 page that cannot load the word list,
+ * the server's origin and the browser, and stops both afterwards.
  */
-export async function withBenchPage(run, viewport = { width: 800, height: 600 }) {
+export async function withBenchPage(run) {
   const { server, origin } = startServer();
   let browser;
   try {
@@ -40,7 +39,7 @@ export async function withBenchPage(run, viewport = { width: 800, height: 600 })
       executablePath: "/usr/bin/chromium",
       args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
     });
-    const page = await browser.newPage({ viewport });
+    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
     await page.route("**/englishtopwo.json", (route) => route.abort());
     return await run({ page, base, browser });
   } finally {
@@ -50,15 +49,26 @@ export async function withBenchPage(run, viewport = { width: 800, height: 600 })
   }
 }
 
-/** Prints `heading` (lines), then median, p99 and max of the [work, to frame] timings in `results`. */
-export function printTimings(heading, results) {
-  const work = results.map((r) => r[0]).sort((a, b) => a - b);
-  const frame = results.map((r) => r[1]).sort((a, b) => a - b);
-  const row = (name, v) =>
-    `  ${name.padEnd(9)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)}`;
-  for (const line of heading) console.log(line);
-  console.log(row("work", work));
-  console.log(row("to frame", frame));
+/**
+ * One line per column of the timings in `results` (rows of numbers, one per column): median, p99
+ * and max, each named by `columns`.
+ */
+export function timingRows(results, columns = ["work", "to frame"]) {
+  return columns.map((name, column) => {
+    const v = results.map((r) => r[column]).sort((a, b) => a - b);
+    return `  ${name.padEnd(9)} median ${percentile(v, 50).toFixed(2).padStart(6)}   p99 ${percentile(v, 99).toFixed(2).padStart(6)}   max ${v[v.length - 1].toFixed(2).padStart(6)}`;
+  });
+}
+
+/** The machine's load and the display frame the figures are compared with. */
+export function printMachineAndFrame() {
   console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")} (other work inflates the figures)`);
   console.log("compare with: one display frame at 60 Hz is 16.7 ms; the work must leave most of it free");
+}
+
+/** Prints `heading` (lines), then median, p99 and max of the [work, to frame] timings in `results`. */
+export function printTimings(heading, results) {
+  for (const line of heading) console.log(line);
+  for (const line of timingRows(results)) console.log(line);
+  printMachineAndFrame();
 }

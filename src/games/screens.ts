@@ -1,8 +1,12 @@
-import type { ScreenRoute } from "../shell/index";
+import { paths, type ScreenRoute } from "../shell/index";
+import { BirdGameScreen } from "./bird/BirdGameScreen";
 import { FruitNinjaScreen } from "./fruit-ninja/FruitNinjaScreen";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
+import { CarRaceScreen } from "./race/CarRaceScreen";
 
 export const gameScreens: ScreenRoute[] = [
-  { path: "/game/normal/", component: NormalGameScreen },
-  { path: "/game/fruit-ninja/", component: FruitNinjaScreen },
+  { path: paths.normalGame, component: NormalGameScreen },
+  { path: paths.birdGame, component: BirdGameScreen },
+  { path: paths.carGame, component: CarRaceScreen },
+  { path: paths.fruitGame, component: FruitNinjaScreen },
 ];

@@ -1,4 +1,4 @@
-import { distinctMeanings } from "../../typing/index";
+import { distinctMeanings, memoOnRecords } from "../../typing/index";
 import { candidatesByDiscovery, poolsByLength, unshiftedKeyCandidates } from "../kit/index";
 import { builtInPools } from "./builtInPools";
 import type { Difficulty } from "./tables";
@@ -14,11 +14,12 @@ const lengthRules: Readonly<Record<Difficulty, (length: number) => boolean>> = {
 /**
  * The three pools from the word list's records: the unshifted keys' outputs that its meanings
  * use, in order of first discovery, split by length; a level left empty keeps its built-in pool.
+ * Built once per records list.
  */
-export function poolsFromRecords(records: readonly unknown[]): FruitPools {
+export const poolsFromRecords = memoOnRecords((records): FruitPools => {
   const found = candidatesByDiscovery(unshiftedKeyCandidates, distinctMeanings(records));
   return poolsByLength(found, lengthRules, builtInPools);
-}
+});
 
 /**
  * What a game draws from: the easy pool, then the medium pool above easy, then the hard pool at

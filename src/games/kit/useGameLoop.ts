@@ -15,6 +15,10 @@ export interface GameLoopOptions {
   readonly round?: unknown;
   /** Every second while active; the first tick one second after activation. */
   readonly onTick?: () => void;
+  /** Every `stepMs` while active, beside the clock (a game's own fixed-period step). */
+  readonly onStep?: () => void;
+  /** The period of `onStep` in milliseconds. */
+  readonly stepMs?: number;
   /** Each display frame while active, with the frame's timestamp (the clock of performance.now()). */
   readonly onFrame?: (now: number) => void;
   readonly onKeyDown?: (event: KeyboardEvent) => void;
@@ -25,8 +29,8 @@ export interface GameLoopOptions {
 }
 
 /**
- * Everything a playing game runs, started and stopped together: the one-second clock, the
- * display-frame callback, the window's key listeners and the watch on the arena's size. Handlers
+ * Everything a playing game runs, started and stopped together: the one-second clock, a step of
+ * the game's own period, the display-frame callback, the window's key listeners and the watch on the arena's size. Handlers
  * are read fresh on every call, so they always see the latest render. Listeners are registered
  * before the first paint of the playing view, so no key pressed at the start is lost.
  */
@@ -34,6 +38,7 @@ export function useGameLoop(options: GameLoopOptions): void {
   const latest = useLatest(options);
   const { active, round } = options;
   const ticks = options.onTick !== undefined;
+  const stepMs = options.onStep !== undefined ? options.stepMs : undefined;
   const frames = options.onFrame !== undefined;
   const keys = options.onKeyDown !== undefined || options.onKeyUp !== undefined;
   const watchesArena = options.arena !== undefined;
@@ -44,6 +49,10 @@ export function useGameLoop(options: GameLoopOptions): void {
 
     if (ticks) {
       const id = window.setInterval(() => latest.current.onTick?.(), CLOCK_INTERVAL_MS);
+      stops.push(() => window.clearInterval(id));
+    }
+    if (stepMs !== undefined) {
+      const id = window.setInterval(() => latest.current.onStep?.(), stepMs);
       stops.push(() => window.clearInterval(id));
     }
     if (frames) {
@@ -78,5 +87,5 @@ export function useGameLoop(options: GameLoopOptions): void {
     return () => {
       for (const stop of stops) stop();
     };
-  }, [active, round, ticks, frames, keys, watchesArena]);
+  }, [active, round, ticks, stepMs, frames, keys, watchesArena]);
 }
