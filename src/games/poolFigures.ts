@@ -6,7 +6,12 @@ import { dictionaryGamePoolFigures } from "./dictionary/poolFigures";
 import { normalGamePoolFigures } from "./normal/poolFigures";
 import { racePoolFigures } from "./race/poolFigures";
 
-const sources: readonly PoolFigureSource[] = [birdGamePoolFigures, dictionaryGamePoolFigures, normalGamePoolFigures, racePoolFigures];
+const sources: readonly PoolFigureSource[] = [birdGamePoolFigures, dictionaryGamePoolFigures, normalGamePoolFigures, racePoolFigures, fruitNinjaPoolFigures, normalGamePoolFigures, racePoolFigures];
+import { fruitNinjaPoolFigures } from "./fruit-ninja/poolFigures";
+import { normalGamePoolFigures } from "./normal/poolFigures";
+import { racePoolFigures } from "./race/poolFigures";
+
+const sources: readonly PoolFigureSource[] = [birdGamePoolFigures, dictionaryGamePoolFigures, normalGamePoolFigures, racePoolFigures, fruitNinjaPoolFigures, normalGamePoolFigures, racePoolFigures];
 
 export function gamePoolFigures(records: readonly unknown[]): PoolFigure[] {
   return sources.flatMap((source) => source(records));

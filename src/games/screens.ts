@@ -1,6 +1,7 @@
 import { paths, type ScreenRoute } from "../shell/index";
 import { BirdGameScreen } from "./bird/BirdGameScreen";
 import { DictionaryGameScreen } from "./dictionary/DictionaryGameScreen";
+import { FruitNinjaScreen } from "./fruit-ninja/FruitNinjaScreen";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
 import { CarRaceScreen } from "./race/CarRaceScreen";
 
@@ -9,4 +10,5 @@ export const gameScreens: ScreenRoute[] = [
   { path: paths.birdGame, component: BirdGameScreen },
   { path: paths.carGame, component: CarRaceScreen },
   { path: paths.dictionaryGame, component: DictionaryGameScreen },
+  { path: paths.fruitGame, component: FruitNinjaScreen },
 ];

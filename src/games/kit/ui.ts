@@ -4,6 +4,7 @@
 import "./views/kit.css";
 export { useGameLoop, type GameLoopOptions, type ArenaSize } from "./useGameLoop";
 export { useOneShotTimers, createOneShotTimers, type OneShotTimers } from "./useOneShotTimers";
+export { useAnimatedModel, type AnimatedModelOptions } from "./useAnimatedModel";
 export { GamePage, type GamePageProps } from "./views/GamePage";
 export { TimeBar, brandTimeBarColours, type TimeBarColours, type TimeBarProps } from "./views/TimeBar";
 export {

@@ -84,7 +84,8 @@ export function StreakBadge({ streak }: { streak: number }) {
   return <span class="race-streak-badge">{`${streak}x Streak!`}</span>;
 }
 
-export function StatCard({ label, value, valueClass }: HudStatProps) {
+/** A labelled figure; its value may be drawn (a row of hearts) rather than written. */
+export function StatCard({ label, value, valueClass }: Omit<HudStatProps, "value"> & { value: ComponentChildren }) {
   return (
     <div class="stat-card">
       <span class="stat-label">{label}</span>
@@ -94,6 +95,8 @@ export function StatCard({ label, value, valueClass }: HudStatProps) {
 }
 
 export interface ResultCardProps {
+  /** Extra classes of the card. */
+  class?: string;
   win: boolean;
   title: string;
   message: ComponentChildren;
@@ -105,13 +108,13 @@ export interface ResultCardProps {
 }
 
 /** The end-of-game card: badge, title, message, stat cards in two columns and two buttons. */
-export function ResultCard({ win, title, message, stats, children, primary, secondary }: ResultCardProps) {
+export function ResultCard({ class: extra, win, title, message, stats, children, primary, secondary }: ResultCardProps) {
   const press = (action: () => void) => (event: MouseEvent) => {
     (event.currentTarget as HTMLElement).blur();
     action();
   };
   return (
-    <div class="race-result-card animate-fade-in">
+    <div class={extra ? `race-result-card animate-fade-in ${extra}` : "race-result-card animate-fade-in"}>
       <div class={`race-result-badge ${win ? "race-result-badge-win" : "race-result-badge-lose"}`}>
         {win ? <StarIcon size={32} /> : <SadFaceIcon size={32} />}
       </div>
