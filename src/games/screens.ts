@@ -7,8 +7,8 @@ import { CarRaceScreen } from "./race/CarRaceScreen";
 
 export const gameScreens: ScreenRoute[] = [
   { path: paths.normalGame, component: NormalGameScreen },
-  { path: paths.birdGame, component: BirdGameScreen },
-  { path: paths.carGame, component: CarRaceScreen },
-  { path: paths.dictionaryGame, component: DictionaryGameScreen },
   { path: paths.fruitGame, component: FruitNinjaScreen },
+  { path: paths.dictionaryGame, component: DictionaryGameScreen },
+  { path: paths.carGame, component: CarRaceScreen },
+  { path: paths.birdGame, component: BirdGameScreen },
 ];
