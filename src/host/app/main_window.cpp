@@ -6,8 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/app_commands.hpp"
 #include "app/fatal.hpp"
 #include "app/gobject_ptr.hpp"
+#include "app/recovering_page.hpp"
+#include "app/rendering_path.hpp"
 #include "app/web_view.hpp"
 #include "assets/asset_handler.hpp"
 
@@ -21,6 +24,7 @@ struct Shell {
   const ApplicationContext& context;
   GObjectPtr<WebKitWebContext> webContext;
   GObjectPtr<WebKitNetworkSession> session;
+  RenderingPath rendering = RenderingPath::hardware;
 };
 
 std::string userFolder(const char* base, const std::string& applicationId) {
@@ -44,6 +48,12 @@ void applyDefaultIcon(GtkWidget* window, gpointer userData) {
   gdk_toplevel_set_icon_list(GDK_TOPLEVEL(surface), &textures);
 }
 
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*,
+                       gpointer application) {
+  replaceContextMenu(menu, G_ACTION_MAP(application));
+  return FALSE;
+}
+
 void openMainWindow(GtkApplication* application, Shell& shell) {
   const MainWindowConfig& config = shell.context.mainWindow;
   GtkWindow* window = GTK_WINDOW(gtk_application_window_new(application));
@@ -57,8 +67,10 @@ void openMainWindow(GtkApplication* application, Shell& shell) {
   if (config.fullscreen) gtk_window_fullscreen(window);
   g_signal_connect_after(window, "realize", G_CALLBACK(applyDefaultIcon), &shell);
 
-  WebKitWebView* view = createApplicationWebView(shell.webContext.get(), shell.session.get());
-  gtk_window_set_child(window, GTK_WIDGET(view));
+  WebKitWebView* view =
+      createApplicationWebView(shell.webContext.get(), shell.session.get(), shell.rendering);
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), application);
+  gtk_window_set_child(window, createRecoveringPage(view));
   webkit_web_view_load_uri(view, std::string(applicationOrigin).c_str());
   gtk_widget_grab_focus(GTK_WIDGET(view));
   gtk_window_present(window);
@@ -67,19 +79,11 @@ void openMainWindow(GtkApplication* application, Shell& shell) {
 void onStartup(GApplication* application, gpointer userData) {
   auto& shell = *static_cast<Shell*>(userData);
   const std::string& id = shell.context.applicationId;
+  shell.rendering = chooseRenderingPath();
   shell.webContext = createApplicationWebContext(shell.context.assets.get());
   shell.session = createPersistentSession(userFolder(g_get_user_data_dir(), id),
                                           userFolder(g_get_user_cache_dir(), id));
-
-  GSimpleAction* quit = g_simple_action_new("quit", nullptr);
-  g_signal_connect_swapped(quit, "activate", G_CALLBACK(g_application_quit), application);
-  g_action_map_add_action(G_ACTION_MAP(application), G_ACTION(quit));
-  g_object_unref(quit);
-
-  const char* quitKeys[] = {"<Control>q", nullptr};
-  const char* closeKeys[] = {"<Control>w", nullptr};
-  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "app.quit", quitKeys);
-  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "window.close", closeKeys);
+  installAppCommands(GTK_APPLICATION(application), shell.context);
 }
 
 // There is one main window; a second activation only raises it.

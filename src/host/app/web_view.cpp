@@ -1,6 +1,10 @@
 #include "app/web_view.hpp"
 
+#include <cstdio>
+#include <optional>
+
 #include "app/asset_scheme.hpp"
+#include "app/data_folder.hpp"
 #include "app/navigation_policy.hpp"
 
 namespace velmora {
@@ -56,6 +60,15 @@ GObjectPtr<WebKitWebContext> createApplicationWebContext(const AssetStore& asset
 
 GObjectPtr<WebKitNetworkSession> createPersistentSession(const std::string& dataDir,
                                                          const std::string& cacheDir) {
+  for (const std::string* folder : {&dataDir, &cacheDir}) {
+    if (const std::optional<std::string> why = ensureFolder(*folder)) {
+      std::fprintf(stderr,
+                   "velmora: cannot create the folder %s (%s); the chosen theme is kept for this "
+                   "run only\n",
+                   folder->c_str(), why->c_str());
+      return createEphemeralSession();
+    }
+  }
   return withDownloadsRefused(webkit_network_session_new(dataDir.c_str(), cacheDir.c_str()));
 }
 
@@ -63,12 +76,17 @@ GObjectPtr<WebKitNetworkSession> createEphemeralSession() {
   return withDownloadsRefused(webkit_network_session_new_ephemeral());
 }
 
-WebKitWebView* createApplicationWebView(WebKitWebContext* context, WebKitNetworkSession* session) {
+WebKitWebView* createApplicationWebView(WebKitWebContext* context, WebKitNetworkSession* session,
+                                        RenderingPath rendering) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "network-session", session, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  if (rendering == RenderingPath::software) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
   return view;
 }
