@@ -10,6 +10,8 @@ packages=(
   libgtest-dev
   chromium xvfb x11-utils xdotool imagemagick fonts-noto-color-emoji python3
   ca-certificates librsvg2-bin
+  # the window manager of the full-screen window test
+  openbox
 )
 
 missing=()

@@ -26,10 +26,9 @@ std::string aboutLicence(const ProductInfo& product) {
   return product.name + " " + product.version + "\nCopyright \u00A9 " + product.author +
          ". All rights reserved.\n\n"
          "The Karen font is Padauk by SIL International, version 5.000, shipped "
-         "unmodified. Copyright \u00A9 2007-2021, SIL International "
-         "(http://www.sil.org/), with Reserved Font Names \"Padauk\", \"Namkio\" and "
-         "\"Deemawso\". It is licensed under the SIL Open Font License, Version 1.1 "
-         "(https://openfontlicense.org).";
+         "unmodified. Copyright \u00A9 2007-2021, SIL International, with Reserved Font "
+         "Names \"Padauk\", \"Namkio\" and \"Deemawso\". It is licensed under the SIL "
+         "Open Font License, Version 1.1: https://openfontlicense.org";
 }
 
 }  // namespace
@@ -53,6 +52,8 @@ void showAboutDialog(GtkWindow* parent, const ApplicationContext& context) {
 
   auto* window = GTK_WINDOW(about);
   if (parent != nullptr) {
+    // With the application, the dialog shares its shortcuts (Ctrl+Q quits).
+    gtk_window_set_application(window, gtk_window_get_application(parent));
     gtk_window_set_transient_for(window, parent);
     gtk_window_set_modal(window, TRUE);
     gtk_window_set_destroy_with_parent(window, TRUE);
