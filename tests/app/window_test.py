@@ -73,8 +73,14 @@ def check(condition, message):
 
 
 def open_window(run):
-    window = xw.find_window(run.env, timeout=WINDOW_TIMEOUT)
-    frame, _ = xw.wait_until_drawn(run.env, window, timeout=DRAWN_TIMEOUT, settle=2.0)
+    try:
+        window = xw.find_window(run.env, timeout=WINDOW_TIMEOUT)
+        frame, _ = xw.wait_until_drawn(run.env, window, timeout=DRAWN_TIMEOUT, settle=2.0)
+    except xw.Failure as failure:
+        status = run.process.poll()
+        if status is not None:
+            raise xw.Failure(f"the tutor ended with status {status} ({failure})") from failure
+        raise
     return window, frame
 
 
@@ -380,7 +386,9 @@ def main(argv):
         os.remove(log)
     started = time.monotonic()
     try:
-        with tempfile.TemporaryDirectory(prefix="velmora-window-") as home:
+        # WebKit's helper processes may still be leaving when the folder goes.
+        with tempfile.TemporaryDirectory(prefix="velmora-window-",
+                                         ignore_cleanup_errors=True) as home:
             CASES[case](binary, home, artifacts)
     except xw.XvfbMissing as missing:
         print(f"skipped: {missing}")

@@ -4,9 +4,11 @@
 #include <webkit/webkit.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/app_commands.hpp"
+#include "app/data_folder.hpp"
 #include "app/fatal.hpp"
 #include "app/gobject_ptr.hpp"
 #include "app/recovering_page.hpp"
@@ -22,17 +24,11 @@ namespace {
 // event loop.
 struct Shell {
   const ApplicationContext& context;
+  const UserFolders& folders;
   GObjectPtr<WebKitWebContext> webContext;
   GObjectPtr<WebKitNetworkSession> session;
   RenderingPath rendering = RenderingPath::hardware;
 };
-
-std::string userFolder(const char* base, const std::string& applicationId) {
-  gchar* path = g_build_filename(base, applicationId.c_str(), nullptr);
-  std::string result(path);
-  g_free(path);
-  return result;
-}
 
 // GTK 4 takes window icons from the icon theme only; the raw icon is given to
 // the window system directly once the window has a surface.
@@ -78,11 +74,12 @@ void openMainWindow(GtkApplication* application, Shell& shell) {
 
 void onStartup(GApplication* application, gpointer userData) {
   auto& shell = *static_cast<Shell*>(userData);
-  const std::string& id = shell.context.applicationId;
   shell.rendering = chooseRenderingPath();
   shell.webContext = createApplicationWebContext(shell.context.assets.get());
-  shell.session = createPersistentSession(userFolder(g_get_user_data_dir(), id),
-                                          userFolder(g_get_user_cache_dir(), id));
+  const UserFolders& folders = shell.folders;
+  shell.session = folders.persistent()
+                      ? createPersistentSession(folders.dataDir(), folders.cacheDir())
+                      : createEphemeralSession();
   installAppCommands(GTK_APPLICATION(application), shell.context);
 }
 
@@ -105,11 +102,18 @@ void runMainWindow(const ApplicationContext& context) {
   for (const char* variable : {"WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER"}) {
     g_unsetenv(variable);
   }
+  // Before GTK starts: it may point the user folders' variables elsewhere,
+  // and GLib reads them only once.
+  const UserFolders folders(context.applicationId);
+  if (folders.problem()) {
+    std::fprintf(stderr, "velmora: %s; the chosen theme is kept for this run only\n",
+                 folders.problem()->c_str());
+  }
   if (!gtk_init_check()) fatal("running the application failed: cannot open a display");
   g_set_prgname(context.applicationId.c_str());
   g_set_application_name(context.productName.c_str());
 
-  Shell shell{.context = context, .webContext = nullptr, .session = nullptr};
+  Shell shell{.context = context, .folders = folders, .webContext = nullptr, .session = nullptr};
   // Non-unique: each start is its own process with its own window, and no
   // other instance is contacted.
   const GObjectPtr<GtkApplication> application(

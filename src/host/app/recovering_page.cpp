@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* pageName = "page";
 constexpr const char* messageName = "message";
+constexpr const char* crashMessage = "The tutor stopped unexpectedly.";
+constexpr const char* reloadLabel = "Reload";
 
 // Owned by the stack widget, so it lives exactly as long as the signals that
 // use it.

@@ -5,10 +5,6 @@
 
 namespace velmora {
 
-// Texts of the message shown when the page cannot be kept running.
-inline constexpr const char* crashMessage = "The tutor stopped unexpectedly.";
-inline constexpr const char* reloadLabel = "Reload";
-
 // The main window's content (a floating widget): `view`, which reloads the
 // home document when its web process ends unexpectedly, and in its place a
 // plain message with a Reload button when the reloaded page dies again soon

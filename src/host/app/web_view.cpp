@@ -1,10 +1,6 @@
 #include "app/web_view.hpp"
 
-#include <cstdio>
-#include <optional>
-
 #include "app/asset_scheme.hpp"
-#include "app/data_folder.hpp"
 #include "app/navigation_policy.hpp"
 
 namespace velmora {
@@ -60,15 +56,6 @@ GObjectPtr<WebKitWebContext> createApplicationWebContext(const AssetStore& asset
 
 GObjectPtr<WebKitNetworkSession> createPersistentSession(const std::string& dataDir,
                                                          const std::string& cacheDir) {
-  for (const std::string* folder : {&dataDir, &cacheDir}) {
-    if (const std::optional<std::string> why = ensureFolder(*folder)) {
-      std::fprintf(stderr,
-                   "velmora: cannot create the folder %s (%s); the chosen theme is kept for this "
-                   "run only\n",
-                   folder->c_str(), why->c_str());
-      return createEphemeralSession();
-    }
-  }
   return withDownloadsRefused(webkit_network_session_new(dataDir.c_str(), cacheDir.c_str()));
 }
 

@@ -14,9 +14,8 @@ namespace velmora {
 [[nodiscard]] GObjectPtr<WebKitWebContext> createApplicationWebContext(const AssetStore& assets);
 
 // Website data (local storage included) kept in these folders between runs.
-// They are created first: WebKit's sandbox aborts the whole program on a
-// folder it cannot create. When either cannot be made, one line on standard
-// error says so and the data is kept in memory for this run only.
+// They must exist (see UserFolders): WebKit's sandbox ends the whole program
+// on a folder it cannot create.
 [[nodiscard]] GObjectPtr<WebKitNetworkSession> createPersistentSession(const std::string& dataDir,
                                                                        const std::string& cacheDir);
 
