@@ -11,6 +11,8 @@ packages=(
   chromium xvfb x11-utils xdotool imagemagick fonts-noto-color-emoji python3
   ca-certificates librsvg2-bin
   desktop-file-utils appstream dpkg-dev
+  # the window manager of the full-screen window test
+  openbox
 )
 
 missing=()

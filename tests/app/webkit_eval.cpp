@@ -305,7 +305,7 @@ int evaluate(const Options& options, std::string script) {
   // run as they do in the product.
   GtkWindow* window = GTK_WINDOW(gtk_window_new());
   gtk_window_set_default_size(window, 800, 600);
-  WebKitWebView* view = createApplicationWebView(context.get(), session.get());
+  WebKitWebView* view = createApplicationWebView(context.get(), session.get(), chooseRenderingPath());
   gtk_window_set_child(window, GTK_WIDGET(view));
   g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), &evaluation);
   g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), &evaluation);

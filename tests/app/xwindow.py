@@ -76,7 +76,8 @@ def private_environment(display, home):
         os.makedirs(os.path.join(home, folder), exist_ok=True)
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     env = dict(os.environ)
-    for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+    # The tutor's one diagnostic switch is set only by the tests that need it.
+    for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "VELMORA_DEBUG_RENDERING"):
         env.pop(name, None)
     env.update(
         DISPLAY=display,
@@ -123,6 +124,78 @@ class Product:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+def web_processes(pid):
+    """PIDs of the WebKit web processes started by process `pid` (at any
+    depth: the sandbox puts launchers in between). Only this run's own
+    processes are found, never another program's."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
+                fields = stat.read()
+        except OSError:
+            continue
+        # "pid (comm) state ppid ...": comm may hold spaces and parentheses.
+        name = fields[fields.index("(") + 1:fields.rindex(")")]
+        parent = int(fields[fields.rindex(")") + 2:].split()[1])
+        children.setdefault(parent, []).append((int(entry), name))
+    found, waiting = [], [pid]
+    while waiting:
+        for child, name in children.get(waiting.pop(), []):
+            if name.startswith("WebKitWebProces"):
+                found.append(child)
+            waiting.append(child)
+    return found
+
+
+def thread_names(pid):
+    """The names of process `pid`'s threads (empty once it has ended)."""
+    names = set()
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/comm", encoding="utf-8", errors="replace") as comm:
+                names.add(comm.read().strip())
+    except OSError:
+        pass
+    return names
+
+
+def wait_for_web_process(pid, other_than=(), timeout=60):
+    """The PID of a web process of `pid` that is not in `other_than`, once
+    there is one."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        fresh = [p for p in web_processes(pid) if p not in other_than]
+        if fresh:
+            return fresh[0]
+        time.sleep(0.05)
+    raise Failure(f"no new web process within {timeout} s")
+
+
+def top_level_windows(env):
+    """(id, name, mapped) of every named top-level window."""
+    out = tool(env, "xwininfo", "-root", "-children").decode()
+    windows = []
+    for line in out.splitlines():
+        parts = line.strip().split(" ", 1)
+        if len(parts) == 2 and parts[0].startswith("0x") and parts[1].startswith('"'):
+            name = parts[1][1:parts[1].index('"', 1)]
+            state = tool(env, "xwininfo", "-id", parts[0]).decode()
+            windows.append((parts[0], name, "IsViewable" in state))
+    return windows
+
+
+def window_geometry(env, window):
+    """(x, y, width, height) of a window on the screen."""
+    info = tool(env, "xwininfo", "-id", window).decode()
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines()
+                  if ":" in line)
+    return tuple(int(fields[name]) for name in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
 def tool(env, *args, timeout=TOOL_TIMEOUT):

@@ -5,7 +5,9 @@
 #include <random>
 #include <string>
 
+#include "assets/resolve_asset.hpp"
 #include "fixture_store.hpp"
+#include "raw_target_cases.hpp"
 
 namespace velmora {
 namespace {
@@ -68,6 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"velmora://other/learn/", "text/html", homeDocument},
         HandlerCase{"/learn/", "text/html", homeDocument},
         HandlerCase{origin + "/" + std::string(64 * 1024, '%'), "text/html", homeDocument}));
+
+// The same table runs against the loopback test server (test_server_test.cpp).
+class RawTargetTest : public ::testing::TestWithParam<testing::RawTargetCase> {};
+
+TEST_P(RawTargetTest, AnswersTheDocumentOfTheTargetAsItCame) {
+  const testing::FixtureStore fixture = testing::screenFixture();
+  const AssetStore store = fixture.store();
+  const testing::RawTargetCase& c = GetParam();
+  const AssetResponse response = handleAssetRequest(store, origin + c.target, origin);
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.mimeType, c.mimeType);
+  EXPECT_EQ(response.body, resolveAsset(store, c.answeredBy).value().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RawTargetTest, ::testing::ValuesIn(testing::rawTargetCases()),
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST(HandleAssetRequest, TypeComesFromTheRequestedNameNotTheEntry) {
   testing::FixtureStore fixture;

@@ -4,10 +4,15 @@
 #include <webkit/webkit.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "app/app_commands.hpp"
+#include "app/data_folder.hpp"
 #include "app/fatal.hpp"
 #include "app/gobject_ptr.hpp"
+#include "app/recovering_page.hpp"
+#include "app/rendering_path.hpp"
 #include "app/web_view.hpp"
 #include "assets/asset_handler.hpp"
 
@@ -19,16 +24,11 @@ namespace {
 // event loop.
 struct Shell {
   const ApplicationContext& context;
+  const UserFolders& folders;
   GObjectPtr<WebKitWebContext> webContext;
   GObjectPtr<WebKitNetworkSession> session;
+  RenderingPath rendering = RenderingPath::hardware;
 };
-
-std::string userFolder(const char* base, const std::string& applicationId) {
-  gchar* path = g_build_filename(base, applicationId.c_str(), nullptr);
-  std::string result(path);
-  g_free(path);
-  return result;
-}
 
 // GTK 4 takes window icons from the icon theme only; the raw icon is given to
 // the window system directly once the window has a surface.
@@ -42,6 +42,12 @@ void applyDefaultIcon(GtkWidget* window, gpointer userData) {
   g_bytes_unref(pixels);
   GList textures{texture.get(), nullptr, nullptr};
   gdk_toplevel_set_icon_list(GDK_TOPLEVEL(surface), &textures);
+}
+
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*,
+                       gpointer application) {
+  replaceContextMenu(menu, G_ACTION_MAP(application));
+  return FALSE;
 }
 
 void openMainWindow(GtkApplication* application, Shell& shell) {
@@ -65,8 +71,10 @@ void openMainWindow(GtkApplication* application, Shell& shell) {
     g_signal_connect_after(window, "realize", G_CALLBACK(applyDefaultIcon), &shell);
   }
 
-  WebKitWebView* view = createApplicationWebView(shell.webContext.get(), shell.session.get());
-  gtk_window_set_child(window, GTK_WIDGET(view));
+  WebKitWebView* view =
+      createApplicationWebView(shell.webContext.get(), shell.session.get(), shell.rendering);
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), application);
+  gtk_window_set_child(window, createRecoveringPage(view));
   webkit_web_view_load_uri(view, std::string(applicationOrigin).c_str());
   gtk_widget_grab_focus(GTK_WIDGET(view));
   gtk_window_present(window);
@@ -74,20 +82,13 @@ void openMainWindow(GtkApplication* application, Shell& shell) {
 
 void onStartup(GApplication* application, gpointer userData) {
   auto& shell = *static_cast<Shell*>(userData);
-  const std::string& id = shell.context.applicationId;
+  shell.rendering = chooseRenderingPath();
   shell.webContext = createApplicationWebContext(shell.context.assets.get());
-  shell.session = createPersistentSession(userFolder(g_get_user_data_dir(), id),
-                                          userFolder(g_get_user_cache_dir(), id));
-
-  GSimpleAction* quit = g_simple_action_new("quit", nullptr);
-  g_signal_connect_swapped(quit, "activate", G_CALLBACK(g_application_quit), application);
-  g_action_map_add_action(G_ACTION_MAP(application), G_ACTION(quit));
-  g_object_unref(quit);
-
-  const char* quitKeys[] = {"<Control>q", nullptr};
-  const char* closeKeys[] = {"<Control>w", nullptr};
-  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "app.quit", quitKeys);
-  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "window.close", closeKeys);
+  const UserFolders& folders = shell.folders;
+  shell.session = folders.persistent()
+                      ? createPersistentSession(folders.dataDir(), folders.cacheDir())
+                      : createEphemeralSession();
+  installAppCommands(GTK_APPLICATION(application), shell.context);
 }
 
 // There is one main window; a second activation only raises it.
@@ -109,11 +110,18 @@ void runMainWindow(const ApplicationContext& context) {
   for (const char* variable : {"WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER"}) {
     g_unsetenv(variable);
   }
+  // Before GTK starts: it may point the user folders' variables elsewhere,
+  // and GLib reads them only once.
+  const UserFolders folders(context.applicationId);
+  if (folders.problem()) {
+    std::fprintf(stderr, "velmora: %s; the chosen theme is kept for this run only\n",
+                 folders.problem()->c_str());
+  }
   if (!gtk_init_check()) fatal("running the application failed: cannot open a display");
   g_set_prgname(context.applicationId.c_str());
   g_set_application_name(context.productName.c_str());
 
-  Shell shell{.context = context, .webContext = nullptr, .session = nullptr};
+  Shell shell{.context = context, .folders = folders, .webContext = nullptr, .session = nullptr};
   // Non-unique: each start is its own process with its own window, and no
   // other instance is contacted.
   const GObjectPtr<GtkApplication> application(

@@ -63,12 +63,17 @@ GObjectPtr<WebKitNetworkSession> createEphemeralSession() {
   return withDownloadsRefused(webkit_network_session_new_ephemeral());
 }
 
-WebKitWebView* createApplicationWebView(WebKitWebContext* context, WebKitNetworkSession* session) {
+WebKitWebView* createApplicationWebView(WebKitWebContext* context, WebKitNetworkSession* session,
+                                        RenderingPath rendering) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "network-session", session, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  if (rendering == RenderingPath::software) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
   return view;
 }
