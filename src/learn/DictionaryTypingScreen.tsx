@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { PageTopBar, useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, expectedUnit } from "../typing/index";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, expectedUnit, keyValueOf } from "../typing/index";
 import { OnScreenKeyboard, useDictionary } from "../typing/views";
 import { DictionaryNavBox } from "./DictionaryNavBox";
 import { DictionaryWordCard } from "./DictionaryWordCard";
@@ -60,7 +60,7 @@ export function DictionaryTypingScreen() {
   useWindowEvent("keydown", (event) => {
     let consumed = false;
     update((state) => {
-      const result = dictionaryKeyDown(state, event.key, composing.current || event.isComposing);
+      const result = dictionaryKeyDown(state, keyValueOf(event), composing.current || event.isComposing);
       consumed = result.consumed;
       return result.state;
     });

@@ -1,7 +1,7 @@
 import { memo } from "preact/compat";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, codePointCount, expectedUnit, freshWordTyping, pressKey, progressPercent } from "../typing/index";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, codePointCount, expectedUnit, freshWordTyping, keyValueOf, pressKey, progressPercent } from "../typing/index";
 import { OnScreenKeyboard } from "../typing/views";
 import { LONG_EXERCISE_LENGTH, lessonKeyboardRegionHeight, lessonKeyboardScale } from "./keyboardScale";
 import { CompletionMessage, WrongKeyMessage } from "./TypingMessages";
@@ -42,7 +42,7 @@ function LessonExercisePanel({ exercise, onNext, onProgressChange }: LessonExerc
     let consumed = false;
     let next = false;
     update((state) => {
-      const result = pressKey(state, exercise, event.key, composing.current || event.isComposing);
+      const result = pressKey(state, exercise, keyValueOf(event), composing.current || event.isComposing);
       consumed = result.consumed;
       next = result.next;
       return result.state;

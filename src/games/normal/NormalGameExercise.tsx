@@ -1,6 +1,7 @@
 import { memo } from "preact/compat";
 import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { useElementSize, useWindowEvent, useWindowSize } from "../../shell/index";
+import { keyValueOf } from "../../typing/index";
 import { OnScreenKeyboard } from "../../typing/views";
 import {
   clearTyping,
@@ -52,7 +53,7 @@ export function NormalGameExercise({ exercise, onComplete, toasts }: NormalGameE
   };
 
   useWindowEvent("keydown", (event) => {
-    const update = keyDown(current.current, event.key, exercise, performance.now());
+    const update = keyDown(current.current, keyValueOf(event), exercise, performance.now());
     if (update.preventDefault) event.preventDefault();
     if (update.state !== current.current) apply(update);
   });

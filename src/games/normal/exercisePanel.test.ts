@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { keyValueOf } from "../../typing/index";
 import { builtInExercises } from "./builtInExercises";
 import {
   clearTyping,
@@ -89,6 +90,30 @@ describe("single keys", () => {
     expect(update.preventDefault).toBe(true);
     expect(update.state).toMatchObject({ pending, lastKeyOk: false });
     expect(update.state.stats.errors).toBe(1);
+  });
+});
+
+describe("modifier keys and dead keys", () => {
+  const pending: PendingSequence = { expect: "\u1065\u103A", seq: ["\u1065", "\u103A"], index: 1 };
+  it.each([
+    ["AltGraph", undefined],
+    ["Process", undefined],
+    ["Unidentified", undefined],
+    ["Control", undefined],
+    ["AltGraph", pending],
+    ["Unidentified", pending],
+  ])("ignores %s where a composite unit is expected (pending: %o)", (key, pendingSequence) => {
+    const state = typedUpTo(text3, beforeKhwe, { pending: pendingSequence });
+    const update = keyDown(state, key, text3, 0);
+    expect(update.state).toBe(state);
+    expect(update.preventDefault).toBe(false);
+  });
+
+  it("types the apostrophe key's output from a dead key", () => {
+    const quote = "\u201D";
+    const update = keyDown(initialPanelState, keyValueOf({ key: "Dead", code: "Quote", shiftKey: false }), quote, 0);
+    expect(update).toMatchObject({ preventDefault: true, completed: true });
+    expect(update.state).toMatchObject({ typedText: quote, lastKeyOk: true });
   });
 });
 

@@ -3,7 +3,17 @@
  * `now` is passed in, and each rule returns the new state with what the caller must do about
  * the browser event.
  */
-import { applyCompositeInput, codePointCount, expectedUnitSource, keyMap, mapKey, nextExpectedUnit, removeLastGrapheme, transliterate } from "../../typing/index";
+import {
+  applyCompositeInput,
+  codePointCount,
+  expectedUnitSource,
+  isModifierKey,
+  keyMap,
+  mapKey,
+  nextExpectedUnit,
+  removeLastGrapheme,
+  transliterate,
+} from "../../typing/index";
 import { sequencesOf } from "./compositeSequences";
 import { TypingStats } from "./typingStats";
 
@@ -140,7 +150,7 @@ function pendingKey(
   return wrongKey(state);
 }
 
-/** A key-down of the window, with its key value. */
+/** A key-down of the window, with its key value (`keyValueOf`). */
 export function keyDown(
   state: ExercisePanelState,
   key: string,
@@ -148,7 +158,8 @@ export function keyDown(
   now: number,
 ): PanelUpdate {
   if (state.composing) return unchanged(state, false);
-  if (key === "Shift") return unchanged(state, false);
+  // Shift, AltGr and the other modifiers are never wrong keys, even while a composite unit is expected.
+  if (isModifierKey(key)) return unchanged(state, false);
   if (key === "Backspace") return backspace(state, exercise, now);
 
   const k = mapKey(key);
