@@ -59,3 +59,10 @@ export {
   type KeyPressResult,
 } from "./wordTyping";
 export { keyValueOf, isModifierKey, type KeyEventLike } from "./keyEvents";
+export {
+  fitKeyboardScale,
+  minimumRoomHeight,
+  MIN_SCALE_STEP,
+  type KeyboardFitRule,
+  type RoomSize,
+} from "./keyboardFit";

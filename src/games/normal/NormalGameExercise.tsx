@@ -1,8 +1,8 @@
 import { memo } from "preact/compat";
 import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { useElementSize, useWindowEvent, useWindowSize } from "../../shell/index";
+import { useWindowEvent, useWindowSize } from "../../shell/index";
 import { keyValueOf } from "../../typing/index";
-import { OnScreenKeyboard } from "../../typing/views";
+import { OnScreenKeyboard, useKeyboardScale } from "../../typing/views";
 import {
   clearTyping,
   initialPanelState,
@@ -13,7 +13,7 @@ import {
   type PanelUpdate,
 } from "./exercisePanel";
 import { BoltIcon, CheckCircleIcon, CopyIcon, CrossCircleIcon, TargetIcon, TrashIcon } from "../kit/views/icons";
-import { isCompact, keyboardTop, nextKeyboardScale } from "./panelLayout";
+import { isCompact, keyboardTop, panelKeyboardRule } from "./panelLayout";
 import { keyboardHints, progressPercent, targetSegments } from "./targetDisplay";
 import { DEFAULT_TOAST_DURATION_MS, type ToastStore } from "./toasts";
 
@@ -62,12 +62,7 @@ export function NormalGameExercise({ exercise, onComplete, toasts }: NormalGameE
 
   const compact = isCompact(useWindowSize().height);
   const regionRef = useRef<HTMLDivElement>(null);
-  const region = useElementSize(regionRef);
-  const [scale, setScale] = useState(1);
-  // Before the frame is drawn, so the keyboard never shows at its old scale.
-  useLayoutEffect(() => {
-    setScale((previous) => nextKeyboardScale(previous, region.width, region.height));
-  }, [region.width, region.height]);
+  const { scale, room: region } = useKeyboardScale(regionRef, panelKeyboardRule);
 
   const textBoxRef = useRef<HTMLTextAreaElement>(null);
   const textBoxId = useId();
