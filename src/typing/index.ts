@@ -12,6 +12,7 @@ export {
 } from "./layoutViews";
 export {
   splitGraphemes,
+  countGraphemes,
   removeLastGrapheme,
   transliterate,
   createGraphemeHelpers,
