@@ -193,20 +193,47 @@ export function keyDown(
   return unchanged(state, false);
 }
 
-/** The text box's content changed by an edit made in the box itself (typing, pasting, deleting). */
+/**
+ * Where an edit of the text box put new text: `next` from `start` to `end`; before and after that it
+ * holds what `previous` held. The caret (after the new text) places an insertion inside a run of
+ * equal characters.
+ */
+export function editedSpan(previous: string, next: string, caret: number = next.length): { start: number; end: number } {
+  const common = Math.min(previous.length, next.length);
+  let suffix = 0;
+  const maxSuffix = Math.min(common, next.length - caret);
+  while (suffix < maxSuffix && previous.charCodeAt(previous.length - 1 - suffix) === next.charCodeAt(next.length - 1 - suffix)) {
+    suffix += 1;
+  }
+  let start = 0;
+  while (start < common - suffix && previous.charCodeAt(start) === next.charCodeAt(start)) start += 1;
+  let end = next.length - suffix;
+  // Never between the two halves of a surrogate pair.
+  if (start > 0 && isLowSurrogate(next.charCodeAt(start))) start -= 1;
+  if (end < next.length && isLowSurrogate(next.charCodeAt(end))) end += 1;
+  return { start, end: Math.max(start, end) };
+}
+
+function isLowSurrogate(unit: number): boolean {
+  return unit >= 0xdc00 && unit <= 0xdfff;
+}
+
+/**
+ * The text box's content changed by a committed edit made in the box itself (typing, pasting,
+ * deleting, or the end of a composition). Only the new text is converted: what the box already held
+ * is the typed text, which converting again would change ("?" is the output of "/" and also a key
+ * of its own) and which may be long. `caret` is the box's caret after the edit.
+ */
 export function textBoxEdit(
   state: ExercisePanelState,
   content: string,
   exercise: string,
   now: number,
+  caret: number = content.length,
 ): PanelUpdate {
-  return withTypedText(
-    state,
-    { typedText: transliterate(content, keyMap), pending: undefined },
-    exercise,
-    now,
-    false,
-  );
+  const { start, end } = editedSpan(state.typedText, content, caret);
+  const typedText = content.slice(0, start) + transliterate(content.slice(start, end), keyMap) + content.slice(end);
+  return withTypedText(state, { typedText, pending: undefined, composing: false }, exercise, now, false);
 }
 
 /** "Clear": start the exercise's typing over. */
