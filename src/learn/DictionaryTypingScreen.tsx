@@ -1,7 +1,7 @@
-import { useEffect, useMemo, useRef, useState } from "preact/hooks";
-import { PageTopBar, paths, useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, expectedUnit } from "../typing/index";
-import { OnScreenKeyboard, useDictionary } from "../typing/views";
+import { useEffect, useMemo, useRef } from "preact/hooks";
+import { PageTopBar, paths, useComposing, useModel, useWindowEvent, useWindowSize } from "../shell/index";
+import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, expectedUnit, keyValueOf, minimumRoomHeight, type KeyboardFitRule } from "../typing/index";
+import { OnScreenKeyboard, useDictionary, useKeyboardScale } from "../typing/views";
 import { DictionaryNavBox } from "./DictionaryNavBox";
 import { DictionaryWordCard } from "./DictionaryWordCard";
 import {
@@ -19,19 +19,13 @@ import {
   wordsLoaded,
   type DictionaryNavigation,
 } from "./dictionaryTypingState";
-import { dictionaryKeyboardBox, dictionaryKeyboardScale, isDictionaryCompact } from "./keyboardScale";
+import { dictionaryKeyboardBox, dictionaryKeyboardRule, isDictionaryCompact } from "./keyboardScale";
 import "./learn.css";
 
 /** The keyboard fitted into the area below the word card. */
-function DictionaryKeyboardArea({ currentKey, windowHeight }: { currentKey: string | undefined; windowHeight: number }) {
+function DictionaryKeyboardArea({ currentKey, rule }: { currentKey: string | undefined; rule: KeyboardFitRule }) {
   const areaRef = useRef<HTMLDivElement>(null);
-  const area = useElementSize(areaRef);
-  const [scale, setScale] = useState(1);
-  useEffect(() => {
-    setScale((current) =>
-      dictionaryKeyboardScale({ current, areaWidth: area.width, areaHeight: area.height, windowHeight }),
-    );
-  }, [area.width, area.height, windowHeight]);
+  const { scale } = useKeyboardScale(areaRef, rule);
   const box = dictionaryKeyboardBox(scale);
   return (
     <div ref={areaRef} class="dict-keyboard-area" role="region" aria-label="On-screen keyboard layout">
@@ -60,7 +54,7 @@ export function DictionaryTypingScreen() {
   useWindowEvent("keydown", (event) => {
     let consumed = false;
     update((state) => {
-      const result = dictionaryKeyDown(state, event.key, composing.current || event.isComposing);
+      const result = dictionaryKeyDown(state, keyValueOf(event), composing.current || event.isComposing);
       consumed = result.consumed;
       return result.state;
     });
@@ -87,6 +81,7 @@ export function DictionaryTypingScreen() {
 
   const windowSize = useWindowSize();
   const compact = isDictionaryCompact(windowSize.height);
+  const keyboardRule = dictionaryKeyboardRule(windowSize.height);
   const target = currentTarget(model);
 
   return (
@@ -98,7 +93,9 @@ export function DictionaryTypingScreen() {
         {model.loading ? (
           <div class="dict-loading">Loading dictionary...</div>
         ) : (
-          <div class="dict-layout karen-font">
+          // The word card keeps its height; the keyboard area gives way down to its smallest
+          // keyboard, and below that the body scrolls.
+          <div class="dict-layout karen-font" style={{ "--keyboard-room-min": `${minimumRoomHeight(keyboardRule)}px` }}>
             <div class="dict-first-row">
               {currentWord(model) === undefined ? (
                 <div class="dict-empty">No words found. Try a different search.</div>
@@ -106,7 +103,7 @@ export function DictionaryTypingScreen() {
                 <DictionaryWordCard target={target} typing={model.typing} compact={compact} />
               )}
             </div>
-            <DictionaryKeyboardArea currentKey={expectedUnit(model.typing, target)} windowHeight={windowSize.height} />
+            <DictionaryKeyboardArea currentKey={expectedUnit(model.typing, target)} rule={keyboardRule} />
           </div>
         )}
       </main>

@@ -45,7 +45,7 @@ export function LearnTypingScreen() {
 
   return (
     <div class="screen-page learn-screen animate-fade-in">
-      <PageTopBar backHref={paths.learnMenu} backText="Learn Back" title="Learn Typing" class="learn-top-bar">
+      <PageTopBar backHref={paths.learnMenu} backText="Learn Back" title="Learn Typing">
         <div class="learn-top-controls">
           <ProgressBox progress={state.progress} done={state.done} />
           <label class="sr-only" for="learn-level-select">

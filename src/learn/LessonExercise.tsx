@@ -1,9 +1,19 @@
 import { memo } from "preact/compat";
-import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, codePointCount, expectedUnit, freshWordTyping, pressKey, progressPercent } from "../typing/index";
-import { OnScreenKeyboard } from "../typing/views";
-import { LONG_EXERCISE_LENGTH, lessonKeyboardRegionHeight, lessonKeyboardScale } from "./keyboardScale";
+import { useLayoutEffect, useRef } from "preact/hooks";
+import { useComposing, useModel, useWindowEvent, useWindowSize } from "../shell/index";
+import {
+  KEYBOARD_HEIGHT,
+  KEYBOARD_WIDTH,
+  codePointCount,
+  expectedUnit,
+  freshWordTyping,
+  keyValueOf,
+  minimumRoomHeight,
+  pressKey,
+  progressPercent,
+} from "../typing/index";
+import { OnScreenKeyboard, useKeyboardScale } from "../typing/views";
+import { LONG_EXERCISE_LENGTH, lessonKeyboardRegionHeight, lessonKeyboardRule } from "./keyboardScale";
 import { CompletionMessage, WrongKeyMessage } from "./TypingMessages";
 import "./learn.css";
 
@@ -42,7 +52,7 @@ function LessonExercisePanel({ exercise, onNext, onProgressChange }: LessonExerc
     let consumed = false;
     let next = false;
     update((state) => {
-      const result = pressKey(state, exercise, event.key, composing.current || event.isComposing);
+      const result = pressKey(state, exercise, keyValueOf(event), composing.current || event.isComposing);
       consumed = result.consumed;
       next = result.next;
       return result.state;
@@ -57,21 +67,12 @@ function LessonExercisePanel({ exercise, onNext, onProgressChange }: LessonExerc
   // Reported before the frame is drawn, so the progress box changes together with the text.
   useLayoutEffect(() => report.current(percent, typing.done), [percent, typing.done]);
 
-  const long = codePointCount(exercise) > LONG_EXERCISE_LENGTH;
-  const regionRef = useRef<HTMLDivElement>(null);
-  const region = useElementSize(regionRef);
-  const windowSize = useWindowSize();
-  const [scale, setScale] = useState(1);
-  useEffect(() => {
-    setScale((current) =>
-      lessonKeyboardScale({
-        current,
-        regionWidth: region.width,
-        windowHeight: windowSize.height,
-        exerciseLength: codePointCount(exercise),
-      }),
-    );
-  }, [region.width, windowSize.height, exercise]);
+  const length = codePointCount(exercise);
+  const long = length > LONG_EXERCISE_LENGTH;
+  // The keyboard takes what room the card leaves it; the card never gives way to the keyboard.
+  const roomRef = useRef<HTMLDivElement>(null);
+  const rule = lessonKeyboardRule(useWindowSize().height, length);
+  const { scale } = useKeyboardScale(roomRef, rule);
 
   const typedLength = codePointCount(typing.typed);
   // A long text scrolls inside its box: keep the next character in sight. Measured at the next
@@ -98,23 +99,24 @@ function LessonExercisePanel({ exercise, onNext, onProgressChange }: LessonExerc
         </div>
         {typing.done ? <CompletionMessage nextWhat="exercise" /> : !typing.lastPressAccepted && <WrongKeyMessage />}
       </section>
-      <div
-        ref={regionRef}
-        class="learn-keyboard-region"
-        role="region"
-        aria-label="On-screen keyboard layout"
-        style={{ height: `${lessonKeyboardRegionHeight(scale)}px` }}
-      >
+      <div ref={roomRef} class="learn-keyboard-room" style={{ minHeight: `${minimumRoomHeight(rule)}px` }}>
         <div
-          class="learn-keyboard-stage"
-          style={{
-            width: `${KEYBOARD_WIDTH}px`,
-            height: `${KEYBOARD_HEIGHT}px`,
-            marginLeft: `${-KEYBOARD_WIDTH / 2}px`,
-            transform: `scale(${scale})`,
-          }}
+          class="learn-keyboard-region"
+          role="region"
+          aria-label="On-screen keyboard layout"
+          style={{ height: `${lessonKeyboardRegionHeight(scale)}px` }}
         >
-          <OnScreenKeyboard currentKey={expectedUnit(typing, exercise)} />
+          <div
+            class="learn-keyboard-stage"
+            style={{
+              width: `${KEYBOARD_WIDTH}px`,
+              height: `${KEYBOARD_HEIGHT}px`,
+              marginLeft: `${-KEYBOARD_WIDTH / 2}px`,
+              transform: `scale(${scale})`,
+            }}
+          >
+            <OnScreenKeyboard currentKey={expectedUnit(typing, exercise)} />
+          </div>
         </div>
       </div>
     </div>

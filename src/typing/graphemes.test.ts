@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { createGraphemeHelpers, platformSegmenter, removeLastGrapheme, splitGraphemes, transliterate } from "./graphemes";
+import {
+  createGraphemeHelpers,
+  platformSegmenter,
+  removeLastGrapheme,
+  splitGraphemes,
+  transliterate,
+  type GraphemeSegmenter,
+} from "./graphemes";
 import { keyMap } from "./layoutViews";
 
 const fallback = createGraphemeHelpers(undefined);
@@ -141,5 +148,84 @@ describe("transliterate with keyMap", () => {
 
   it("drops a leading mark under the fallback rule", () => {
     expect(fallback.transliterate("\u102Du", keyMap)).toBe("\u1000");
+  });
+});
+
+describe("long texts", () => {
+  // Everything that joins across a would-be cut: Karen marks and a virama conjunct, an emoji ZWJ
+  // sequence before a pictographic punctuation mark, Hangul jamo, Thai SARA AM, an Arabic prepended
+  // number sign, halfwidth voicing marks, a flag, CR LF, Latin with a combining mark.
+  const tricky =
+    "\u1000\u102D\u1069\u1012\u1039\u1013 " +
+    "\u{1F469}\u200D\u203C\u2049 " +
+    "\u1100\u1161\u11A8\uAC00\u11A8 " +
+    "\u0E01\u0E33\u0E33 " +
+    "\u0600\u0661\u0662 " +
+    "\uFF76\uFF9E\uFF9F " +
+    "\u{1F1E9}\u{1F1EA}\r\n" +
+    "e\u0301a,.1";
+
+  it("gives the same graphemes whether the segmenter sees the text whole or in small pieces", () => {
+    const segmenter = platformSegmenter()!;
+    const whole = createGraphemeHelpers(segmenter, Infinity);
+    const text = tricky.repeat(3);
+    for (const pieceLength of [1, 2, 3, 7]) {
+      expect(createGraphemeHelpers(segmenter, pieceLength).splitGraphemes(text), `pieces of ${pieceLength}`).toEqual(
+        whole.splitGraphemes(text),
+      );
+    }
+  });
+
+  it("counts the graphemes of every text in a run of edits as splitting it does", () => {
+    const segmenter = platformSegmenter()!;
+    const helpers = createGraphemeHelpers(segmenter, 3);
+    const base = tricky.repeat(2);
+    const texts = [
+      base,
+      base + "\u1000", // typed at the end
+      base + "\u1000\u102D", // a mark joins the last grapheme
+      base,
+      base.slice(0, 40) + "x" + base.slice(40), // an edit in the middle
+      "\u102D" + base, // at the start
+      "",
+      base,
+    ];
+    for (const [i, text] of texts.entries()) {
+      expect(helpers.countGraphemes(text), `text ${i}`).toBe(helpers.splitGraphemes(text).length);
+    }
+  });
+
+  it("segments only the end of a long text again when a character is typed there", () => {
+    const platform = platformSegmenter()!;
+    let handed = 0;
+    const counting: GraphemeSegmenter = {
+      segment(text) {
+        handed += text.length;
+        return platform.segment(text);
+      },
+    };
+    const helpers = createGraphemeHelpers(counting);
+    const text = "\u1000\u102D\u1015\u103B\u102F\u1021 ".repeat(50_000 / 7);
+    helpers.countGraphemes(text);
+    handed = 0;
+    expect(helpers.countGraphemes(text + "\u1000")).toBe(helpers.countGraphemes(text) + 1);
+    expect(handed).toBeLessThan(600);
+  });
+
+  it("hands the segmenter a long text in short pieces, so the work grows with its length only", () => {
+    const platform = platformSegmenter()!;
+    const handed: number[] = [];
+    const counting: GraphemeSegmenter = {
+      segment(text) {
+        handed.push(text.length);
+        return platform.segment(text);
+      },
+    };
+    // 50,000 code units of Karen syllables without a space, as a long paste gives.
+    const text = "\u1000\u102D\u1015\u103B\u102F\u1021".repeat(50_000 / 6);
+    const graphemes = createGraphemeHelpers(counting).splitGraphemes(text);
+    expect(graphemes.join("")).toBe(text);
+    expect(handed.reduce((a, b) => a + b, 0)).toBe(text.length);
+    expect(Math.max(...handed)).toBeLessThan(300);
   });
 });

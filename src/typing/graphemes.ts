@@ -29,6 +29,11 @@ export interface GraphemeSegments extends Iterable<{ readonly segment: string }>
 
 export interface GraphemeHelpers {
   splitGraphemes(text: string): Grapheme[];
+  /**
+   * How many graphemes `text` has. Counting a text that shares a long start with the one counted
+   * before only segments what follows the shared start, so a growing text costs little per key.
+   */
+  countGraphemes(text: string): number;
   removeLastGrapheme(text: string): string;
   transliterate(text: string, table: ReadonlyMap<string, string>): string;
 }
@@ -46,14 +51,78 @@ export function platformSegmenter(): GraphemeSegmenter | undefined {
     : undefined;
 }
 
+/**
+ * Segmenters take time that grows with the square of the text they are handed (V8's and
+ * JavaScriptCore's alike: pasting 50,000 characters cost seconds), so a long text is handed over in
+ * pieces of about this many code units, cut only where every engine breaks anyway.
+ */
+const PIECE_LENGTH = 256;
+
+/** Letters that join what comes before them (Thai and Lao SARA AM, the halfwidth voicing marks). */
+const JOINING_LETTERS = /[\u0E33\u0EB3\uFF9E\uFF9F]/;
+/** Hangul jamo and syllables, which join each other. */
+const HANGUL = /[\u1100-\u11FF\uA960-\uA97F\uAC00-\uD7A3\uD7B0-\uD7FF]/;
+/** Characters that join what follows them (Prepend), and the zero-width joiner. */
+const JOINS_NEXT = /[\u0600-\u0605\u06DD\u070F\u0890\u0891\u08E2\u0D4E\u200D]/;
+/** Starts a new grapheme after anything but a joining character: a letter, digit, punctuation mark or space. */
+const STARTS_GRAPHEME = /[\p{L}\p{N}\p{P}\p{Zs}]/u;
+
+/** Whether every engine breaks between the code units at `index` − 1 and `index`. */
+function isCertainBreak(text: string, index: number): boolean {
+  const next = text[index]!;
+  const previous = text[index - 1]!;
+  // Both tests see one code unit: a surrogate half (an astral character) never qualifies.
+  return (
+    STARTS_GRAPHEME.test(next) &&
+    !JOINING_LETTERS.test(next) &&
+    !HANGUL.test(next) &&
+    !JOINS_NEXT.test(previous) &&
+    !/[\uD800-\uDFFF]/.test(previous)
+  );
+}
+
+/** Where the pieces of `text` from `from` on start: `from`, then certain breaks at least `pieceLength` apart. */
+function pieceStarts(text: string, pieceLength: number, from = 0): number[] {
+  const starts = [from];
+  for (let index = from + pieceLength; index < text.length; index += 1) {
+    if (!isCertainBreak(text, index)) continue;
+    starts.push(index);
+    index += pieceLength - 1;
+  }
+  return starts;
+}
+
+function pieces(text: string, pieceLength: number): string[] {
+  const starts = pieceStarts(text, pieceLength);
+  return starts.map((start, i) => text.slice(start, starts[i + 1]));
+}
+
+function commonPrefixLength(a: string, b: string): number {
+  const shorter = Math.min(a.length, b.length);
+  if (a.startsWith(b.slice(0, shorter))) return shorter;
+  let index = 0;
+  while (index < shorter && a.charCodeAt(index) === b.charCodeAt(index)) index += 1;
+  return index;
+}
+
+/** A counted text, with the grapheme count before each of its pieces. */
+interface CountedText {
+  readonly text: string;
+  readonly starts: readonly number[];
+  readonly before: readonly number[];
+  readonly total: number;
+}
+
 /** One cluster of the platform segmenter, cut again wherever a newer engine joined a conjunct. */
 function correctedClusters(cluster: string): string[] {
   return cluster.length >= SHORTEST_CONJUNCT ? cluster.split(CONJUNCT_JOIN) : [cluster];
 }
 
-function splitWithSegmenter(text: string, segmenter: GraphemeSegmenter): Grapheme[] {
+function splitWithSegmenter(text: string, segmenter: GraphemeSegmenter, pieceLength: number): Grapheme[] {
   const graphemes: Grapheme[] = [];
-  for (const { segment } of segmenter.segment(text)) graphemes.push(...correctedClusters(segment));
+  for (const piece of pieces(text, pieceLength)) {
+    for (const { segment } of segmenter.segment(piece)) graphemes.push(...correctedClusters(segment));
+  }
   return graphemes;
 }
 
@@ -67,14 +136,47 @@ function splitWithFallbackRule(text: string): Grapheme[] {
   return text.match(FALLBACK_GRAPHEME) ?? [];
 }
 
-/** Grapheme helpers bound to one segmenter; `undefined` selects the fallback rule. */
-export function createGraphemeHelpers(segmenter: GraphemeSegmenter | undefined): GraphemeHelpers {
+/**
+ * Grapheme helpers bound to one segmenter; `undefined` selects the fallback rule. `pieceLength` is
+ * for tests: how long a piece of text the segmenter is handed at least.
+ */
+export function createGraphemeHelpers(
+  segmenter: GraphemeSegmenter | undefined,
+  pieceLength: number = PIECE_LENGTH,
+): GraphemeHelpers {
   const split = (text: string): Grapheme[] => {
     if (text === "") return [];
-    return segmenter ? splitWithSegmenter(text, segmenter) : splitWithFallbackRule(text);
+    return segmenter ? splitWithSegmenter(text, segmenter, pieceLength) : splitWithFallbackRule(text);
+  };
+  const clustersIn = (piece: string, from: GraphemeSegmenter): number => {
+    let count = 0;
+    for (const { segment } of from.segment(piece)) count += correctedClusters(segment).length;
+    return count;
+  };
+  let counted: CountedText = { text: "", starts: [0], before: [0], total: 0 };
+  const count = (text: string): number => {
+    if (!segmenter) return split(text).length;
+    if (text === counted.text) return counted.total;
+    // A piece start is kept while both code units around it lie in the shared start, so it is a
+    // certain break of the new text too.
+    const shared = commonPrefixLength(counted.text, text);
+    let kept = 1;
+    while (kept < counted.starts.length && counted.starts[kept]! < shared) kept += 1;
+    const starts = counted.starts.slice(0, kept - 1);
+    const before = counted.before.slice(0, kept - 1);
+    let total = counted.before[kept - 1]!;
+    const resumed = pieceStarts(text, pieceLength, counted.starts[kept - 1]);
+    resumed.forEach((start, i) => {
+      starts.push(start);
+      before.push(total);
+      total += clustersIn(text.slice(start, resumed[i + 1]), segmenter);
+    });
+    counted = { text, starts, before, total };
+    return total;
   };
   return {
     splitGraphemes: split,
+    countGraphemes: count,
     removeLastGrapheme(text) {
       if (text === "") return text;
       if (!segmenter) return split(text).slice(0, -1).join("");
@@ -92,6 +194,9 @@ const platformHelpers = createGraphemeHelpers(platformSegmenter());
 
 /** The text's extended grapheme clusters, in order; an empty text gives an empty list. */
 export const splitGraphemes: (text: string) => Grapheme[] = platformHelpers.splitGraphemes;
+
+/** How many graphemes the text has; cheap for a text that grows or shrinks at its end. */
+export const countGraphemes: (text: string) => number = platformHelpers.countGraphemes;
 
 /** The text without its last grapheme (Backspace); an empty text comes back empty. */
 export const removeLastGrapheme: (text: string) => string = platformHelpers.removeLastGrapheme;

@@ -12,6 +12,7 @@ export {
 } from "./layoutViews";
 export {
   splitGraphemes,
+  countGraphemes,
   removeLastGrapheme,
   transliterate,
   createGraphemeHelpers,
@@ -61,3 +62,10 @@ export {
 export { keyValueOf, isModifierKey, type KeyEventLike } from "./keyEvents";
 export { consonantSeries, countingOneToTen, vowelDrill, syllableDrill, greetings } from "./karenTexts";
 export { readDictionaryOnce, memoOnRecords } from "./sharedDictionary";
+export {
+  fitKeyboardScale,
+  minimumRoomHeight,
+  MIN_SCALE_STEP,
+  type KeyboardFitRule,
+  type RoomSize,
+} from "./keyboardFit";

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { keyValueOf, type KeyEventLike } from "./keyEvents";
 import { keyMap } from "./layoutViews";
 import { expectedUnit, freshWordTyping, pressKey, progressPercent, type WordTypingState } from "./wordTyping";
 
@@ -38,7 +39,7 @@ describe("pressKey", () => {
     expect(pressKey(done, KA_I, key, false)).toEqual({ state: done, consumed: false, next: false, completedNow: false });
   });
 
-  it.each(["Shift", "Control", "Alt", "Meta", "Tab"])("leaves %s alone, even in the error state", (key) => {
+  it.each(["Shift", "Control", "Alt", "Meta", "Tab", "AltGraph", "Process", "Unidentified"])("leaves %s alone, even in the error state", (key) => {
     const result = pressKey(inError, KA_I, key, false);
     expect(result.state).toBe(inError);
     expect(result.consumed).toBe(false);
@@ -72,6 +73,15 @@ describe("pressKey", () => {
     expect(whole.state.typed).toBe(FIVE);
     expect(progressPercent(whole.state.typed, target)).toBe(83);
     expect(typeKeys(target, ["z", "s", "d", "Q", "h"]).typed).toBe(FIVE);
+  });
+
+  it("types the dead keys of a US-International layout as the US keys in their place", () => {
+    // The grave key's two outputs, then the apostrophe key's unshifted one.
+    const target = FIVE + "\u103D\u1037" + "\u201D";
+    const dead = (code: string, shiftKey: boolean): KeyEventLike => ({ key: "Dead", code, shiftKey });
+    const events = [dead("Backquote", false), { key: "AltGraph", code: "AltRight", shiftKey: false }, dead("Backquote", true), dead("Quote", false)];
+    const state = events.reduce((s, event) => pressKey(s, target, keyValueOf(event), false).state, freshWordTyping);
+    expect(state).toEqual({ typed: target, lastPressAccepted: true, done: true });
   });
 
   it("never accepts an output the text continues only in part", () => {

@@ -1,6 +1,7 @@
 import { codePointCount, roundHalfUp } from "./counting";
 import { nextExpectedUnit } from "./expectedUnit";
 import { removeLastGrapheme } from "./graphemes";
+import { isModifierKey } from "./keyEvents";
 import { mapKey } from "./layoutViews";
 
 /**
@@ -27,9 +28,6 @@ export interface KeyPressResult {
 
 export const freshWordTyping: WordTypingState = { typed: "", lastPressAccepted: true, done: false };
 
-/** Keys left to the window: Tab must still move the focus between controls. */
-const unconsumedKeys: ReadonlySet<string> = new Set(["Control", "Alt", "Meta", "Tab"]);
-
 function ignored(state: WordTypingState, consumed: boolean): KeyPressResult {
   return { state, consumed, next: false, completedNow: false };
 }
@@ -42,12 +40,12 @@ export function continuesTarget(target: string, position: number, output: string
 }
 
 /**
- * Handles one key-down. `composing` is true while an input-method composition
- * is in progress; those key-downs belong to the input method.
+ * Handles one key-down, given its key value (`keyValueOf`). `composing` is true while an
+ * input-method composition is in progress; those key-downs belong to the input method.
  */
 export function pressKey(state: WordTypingState, target: string, key: string, composing: boolean): KeyPressResult {
-  if (composing || key === "Shift") return ignored(state, false);
-  if (unconsumedKeys.has(key)) return ignored(state, false);
+  // Modifiers are never typed keys, and Tab must still move the focus between controls.
+  if (composing || isModifierKey(key) || key === "Tab") return ignored(state, false);
   if (state.done) {
     const next = key === "Enter" || key === "Escape";
     return { state, consumed: next, next, completedNow: false };

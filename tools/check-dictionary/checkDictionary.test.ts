@@ -136,8 +136,8 @@ describe("check-dictionary command", () => {
     const result = run("assets/englishtopwo.json");
     expect(result.stderr).toBe("");
     expect(result.status).toBe(0);
-    expect(result.stdout).toMatch(/^englishtopwo\.json: well formed\n\s+records\s+14\n/);
-    expect(result.stdout).toContain("Dictionary Typing");
+    expect(result.stdout).toMatch(/^englishtopwo\.json: well formed\n\s+records\s+4\n/);
+    expect(result.stdout).toMatch(/\n\s+Dictionary Typing\s+4 records\n/);
   }, 60_000);
 
   it("fails on a malformed file and names the record and member", () => {

@@ -1,7 +1,8 @@
 import { memo } from "preact/compat";
-import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { useElementSize, useWindowEvent, useWindowSize } from "../../shell/index";
-import { OnScreenKeyboard } from "../../typing/views";
+import { useId, useRef, useState } from "preact/hooks";
+import { useWindowEvent, useWindowSize } from "../../shell/index";
+import { keyValueOf } from "../../typing/index";
+import { OnScreenKeyboard, useKeyboardScale } from "../../typing/views";
 import {
   clearTyping,
   initialPanelState,
@@ -12,7 +13,7 @@ import {
   type PanelUpdate,
 } from "./exercisePanel";
 import { BoltIcon, CheckCircleIcon, CopyIcon, CrossCircleIcon, TargetIcon, TrashIcon } from "../kit/views/icons";
-import { isCompact, keyboardTop, nextKeyboardScale } from "./panelLayout";
+import { isCompact, keyboardTop, panelKeyboardRule } from "./panelLayout";
 import { keyboardHints, progressPercent, targetSegments } from "./targetDisplay";
 import { DEFAULT_TOAST_DURATION_MS, type ToastStore } from "./toasts";
 
@@ -31,8 +32,11 @@ const Keyboard = memo(OnScreenKeyboard);
 export const COMPLETION_TOAST_ID = "normal-game-exercise-complete";
 const COMPLETION_MESSAGE = "Great job! Exercise completed.";
 
-const TEXT_BOX_MAX_HEIGHT = 160;
-const TEXT_BOX_MAX_HEIGHT_COMPACT = 88;
+/**
+ * The hidden copy that sizes the text box needs no more of the text than fills the box to its cap
+ * (a few hundred characters at the narrowest); laying out the rest of a long paste would be waste.
+ */
+const GROW_COPY_LENGTH = 2000;
 
 /** The typing panel of the normal game: target, figures, keyboard and text box. */
 export function NormalGameExercise({ exercise, onComplete, toasts }: NormalGameExerciseProps) {
@@ -52,32 +56,34 @@ export function NormalGameExercise({ exercise, onComplete, toasts }: NormalGameE
   };
 
   useWindowEvent("keydown", (event) => {
-    const update = keyDown(current.current, event.key, exercise, performance.now());
+    if (event.isComposing) return;
+    const update = keyDown(current.current, keyValueOf(event), exercise, performance.now());
     if (update.preventDefault) event.preventDefault();
     if (update.state !== current.current) apply(update);
   });
   useWindowEvent("compositionstart", () => commit(setComposing(current.current, true)));
   useWindowEvent("compositionend", () => commit(setComposing(current.current, false)));
+  // A composition whose end never comes must not leave the panel deaf: leaving the window ends it.
+  useWindowEvent("blur", () => commit(setComposing(current.current, false)));
 
   const compact = isCompact(useWindowSize().height);
   const regionRef = useRef<HTMLDivElement>(null);
-  const region = useElementSize(regionRef);
-  const [scale, setScale] = useState(1);
-  // Before the frame is drawn, so the keyboard never shows at its old scale.
-  useLayoutEffect(() => {
-    setScale((previous) => nextKeyboardScale(previous, region.width, region.height));
-  }, [region.width, region.height]);
+  const { scale, room: region } = useKeyboardScale(regionRef, panelKeyboardRule);
 
-  const textBoxRef = useRef<HTMLTextAreaElement>(null);
   const textBoxId = useId();
-  const { typedText, lastKeyOk, pending, stats } = state;
-  useLayoutEffect(() => {
-    const box = textBoxRef.current;
-    if (!box) return;
-    box.style.height = "auto";
-    // scrollHeight leaves out the 1 px borders of the border-box.
-    box.style.height = `${Math.min(box.scrollHeight + 2, compact ? TEXT_BOX_MAX_HEIGHT_COMPACT : TEXT_BOX_MAX_HEIGHT)}px`;
-  }, [typedText, compact]);
+  const { typedText, lastKeyOk, pending, stats, composing } = state;
+  /** Takes in what the box holds now, once nothing is being composed in it. */
+  const commitBox = (box: HTMLTextAreaElement) =>
+    apply(textBoxEdit(current.current, box.value, exercise, performance.now(), box.selectionEnd));
+  const onInput = (event: InputEvent) => {
+    const box = event.currentTarget as HTMLTextAreaElement;
+    // A composition's intermediate text stays in the box, unconverted, until it is committed.
+    if (event.isComposing) commit(setComposing(current.current, true));
+    else commitBox(box);
+  };
+  const onBlur = (event: FocusEvent) => {
+    if (current.current.composing) commitBox(event.currentTarget as HTMLTextAreaElement);
+  };
 
   const done = typedText === exercise;
   const now = performance.now();
@@ -85,12 +91,19 @@ export function NormalGameExercise({ exercise, onComplete, toasts }: NormalGameE
   const hints = keyboardHints(exercise, typedText, pending);
   const percent = progressPercent(exercise, typedText);
 
-  const copy = () => {
+  // The buttons let go of the focus once pressed: a focused button would turn the next Enter into
+  // another press of it.
+  const copy = (event: MouseEvent) => {
+    (event.currentTarget as HTMLElement).blur();
     try {
       void navigator.clipboard?.writeText(typedText).catch(() => undefined);
     } catch {
       // No clipboard here: copying is a convenience only.
     }
+  };
+  const clear = (event: MouseEvent) => {
+    (event.currentTarget as HTMLElement).blur();
+    commit(clearTyping(current.current));
   };
 
   return (
@@ -170,29 +183,33 @@ export function NormalGameExercise({ exercise, onComplete, toasts }: NormalGameE
               type="button"
               class="normal-game-tool normal-game-tool-clear"
               title="Clear"
-              onClick={() => commit(clearTyping(current.current))}
+              onClick={clear}
             >
               <TrashIcon size={13} />
               Clear
             </button>
           </div>
         </div>
-        <textarea
-          id={textBoxId}
-          ref={textBoxRef}
-          class={`normal-game-textbox ${lastKeyOk ? "border-surface-200" : "border-accent-red"}`}
-          aria-invalid={lastKeyOk ? undefined : true}
-          placeholder="Start typing here..."
-          autocapitalize="off"
-          autocomplete="off"
-          autocorrect="off"
-          spellcheck={false}
-          rows={compact ? 1 : 2}
-          value={typedText}
-          onInput={(event) =>
-            apply(textBoxEdit(current.current, event.currentTarget.value, exercise, performance.now()))
-          }
-        />
+        {/* The box grows with its text through a hidden copy of it in the same grid cell, so a key
+            press never has to measure the box. */}
+        <div class="normal-game-textbox-grow" data-text={typedText.slice(0, GROW_COPY_LENGTH)}>
+          <textarea
+            id={textBoxId}
+            class={`normal-game-textbox ${lastKeyOk ? "border-surface-200" : "border-accent-red"}`}
+            aria-invalid={lastKeyOk ? undefined : true}
+            placeholder="Start typing here..."
+            autocapitalize="off"
+            autocomplete="off"
+            autocorrect="off"
+            spellcheck={false}
+            rows={compact ? 1 : 2}
+            // While a composition runs the box keeps its own text: writing it back would end it.
+            value={composing ? undefined : typedText}
+            onInput={onInput}
+            onCompositionEnd={(event) => commitBox(event.currentTarget)}
+            onBlur={onBlur}
+          />
+        </div>
         <p class={`normal-game-help ${done ? "text-accent-green" : lastKeyOk ? "normal-game-help-neutral" : "text-accent-red"}`}>
           {done ? (
             <>

@@ -31,6 +31,13 @@ describe("drawExercise", () => {
     expect(drawExercise(["a"], "a", sequence())).toBe("a");
   });
 
+  it.each([
+    ["a random source stuck on the previous text", ["a", "b"], () => 0],
+    ["a pool whose every text is the previous one", ["a", "a", "a"], Math.random],
+  ])("returns with %s, giving the previous text again", (_name, texts, random) => {
+    expect(drawExercise(texts, "a", random)).toBe("a");
+  });
+
   it("never repeats the previous text over many draws from a pool of two", () => {
     let previous = "a";
     for (let i = 0; i < 200; i += 1) {

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { keyValueOf } from "../../typing/index";
 import { builtInExercises } from "./builtInExercises";
 import {
   clearTyping,
@@ -89,6 +90,30 @@ describe("single keys", () => {
     expect(update.preventDefault).toBe(true);
     expect(update.state).toMatchObject({ pending, lastKeyOk: false });
     expect(update.state.stats.errors).toBe(1);
+  });
+});
+
+describe("modifier keys and dead keys", () => {
+  const pending: PendingSequence = { expect: "\u1065\u103A", seq: ["\u1065", "\u103A"], index: 1 };
+  it.each([
+    ["AltGraph", undefined],
+    ["Process", undefined],
+    ["Unidentified", undefined],
+    ["Control", undefined],
+    ["AltGraph", pending],
+    ["Unidentified", pending],
+  ])("ignores %s where a composite unit is expected (pending: %o)", (key, pendingSequence) => {
+    const state = typedUpTo(text3, beforeKhwe, { pending: pendingSequence });
+    const update = keyDown(state, key, text3, 0);
+    expect(update.state).toBe(state);
+    expect(update.preventDefault).toBe(false);
+  });
+
+  it("types the apostrophe key's output from a dead key", () => {
+    const quote = "\u201D";
+    const update = keyDown(initialPanelState, keyValueOf({ key: "Dead", code: "Quote", shiftKey: false }), quote, 0);
+    expect(update).toMatchObject({ preventDefault: true, completed: true });
+    expect(update.state).toMatchObject({ typedText: quote, lastKeyOk: true });
   });
 });
 
@@ -230,6 +255,26 @@ describe("the text box", () => {
   it("reports completion when an edit makes the text equal the exercise", () => {
     const update = textBoxEdit(initialPanelState, "uk", "\u1000\u102F", 0);
     expect(update.completed).toBe(true);
+  });
+
+  // "/" types "?" and "?" types "/": converting what the box already held would flip them back.
+  it.each([
+    ["typing after a converted \"/\"", "\u1000?", "\u1000?a", 3, "\u1000?\u1066"],
+    ["typing before it", "\u1000?", "a\u1000?", 1, "\u1066\u1000?"],
+    ["an insertion at the caret inside a run of equal characters", "??", "???", 1, "/??"],
+    ["a deletion in the middle", "\u1000?\u1001", "\u1000\u1001", 1, "\u1000\u1001"],
+    ["a paste in the middle", "\u1000\u1001", "\u1000uk\u1001", 3, "\u1000\u1000\u102F\u1001"],
+    ["a paste over the whole text", "\u1000?", "/", 1, "?"],
+    ["a committed composition", "\u1000", "\u1000ab", 3, "\u1000\u1066\u1018"],
+  ])("converts only the new text: %s", (_name, typed, content, caret, result) => {
+    const update = textBoxEdit({ ...initialPanelState, typedText: typed }, content, text1, 0, caret);
+    expect(update.state.typedText).toBe(result);
+  });
+
+  it("ends a composition that never reported its end", () => {
+    const update = textBoxEdit(setComposing(initialPanelState, true), "u", text1, 0, 1);
+    expect(update.state).toMatchObject({ typedText: "\u1000", composing: false });
+    expect(keyDown(update.state, "x", text1, 1).state.lastKeyOk).toBe(false);
   });
 });
 

@@ -3,7 +3,17 @@
  * `now` is passed in, and each rule returns the new state with what the caller must do about
  * the browser event.
  */
-import { applyCompositeInput, codePointCount, expectedUnitSource, keyMap, mapKey, nextExpectedUnit, removeLastGrapheme, transliterate } from "../../typing/index";
+import {
+  applyCompositeInput,
+  codePointCount,
+  expectedUnitSource,
+  isModifierKey,
+  keyMap,
+  mapKey,
+  nextExpectedUnit,
+  removeLastGrapheme,
+  transliterate,
+} from "../../typing/index";
 import { sequencesOf } from "./compositeSequences";
 import { TypingStats } from "./typingStats";
 
@@ -140,7 +150,7 @@ function pendingKey(
   return wrongKey(state);
 }
 
-/** A key-down of the window, with its key value. */
+/** A key-down of the window, with its key value (`keyValueOf`). */
 export function keyDown(
   state: ExercisePanelState,
   key: string,
@@ -148,7 +158,8 @@ export function keyDown(
   now: number,
 ): PanelUpdate {
   if (state.composing) return unchanged(state, false);
-  if (key === "Shift") return unchanged(state, false);
+  // Shift, AltGr and the other modifiers are never wrong keys, even while a composite unit is expected.
+  if (isModifierKey(key)) return unchanged(state, false);
   if (key === "Backspace") return backspace(state, exercise, now);
 
   const k = mapKey(key);
@@ -182,20 +193,47 @@ export function keyDown(
   return unchanged(state, false);
 }
 
-/** The text box's content changed by an edit made in the box itself (typing, pasting, deleting). */
+/**
+ * Where an edit of the text box put new text: `next` from `start` to `end`; before and after that it
+ * holds what `previous` held. The caret (after the new text) places an insertion inside a run of
+ * equal characters.
+ */
+export function editedSpan(previous: string, next: string, caret: number = next.length): { start: number; end: number } {
+  const common = Math.min(previous.length, next.length);
+  let suffix = 0;
+  const maxSuffix = Math.min(common, next.length - caret);
+  while (suffix < maxSuffix && previous.charCodeAt(previous.length - 1 - suffix) === next.charCodeAt(next.length - 1 - suffix)) {
+    suffix += 1;
+  }
+  let start = 0;
+  while (start < common - suffix && previous.charCodeAt(start) === next.charCodeAt(start)) start += 1;
+  let end = next.length - suffix;
+  // Never between the two halves of a surrogate pair.
+  if (start > 0 && isLowSurrogate(next.charCodeAt(start))) start -= 1;
+  if (end < next.length && isLowSurrogate(next.charCodeAt(end))) end += 1;
+  return { start, end: Math.max(start, end) };
+}
+
+function isLowSurrogate(unit: number): boolean {
+  return unit >= 0xdc00 && unit <= 0xdfff;
+}
+
+/**
+ * The text box's content changed by a committed edit made in the box itself (typing, pasting,
+ * deleting, or the end of a composition). Only the new text is converted: what the box already held
+ * is the typed text, which converting again would change ("?" is the output of "/" and also a key
+ * of its own) and which may be long. `caret` is the box's caret after the edit.
+ */
 export function textBoxEdit(
   state: ExercisePanelState,
   content: string,
   exercise: string,
   now: number,
+  caret: number = content.length,
 ): PanelUpdate {
-  return withTypedText(
-    state,
-    { typedText: transliterate(content, keyMap), pending: undefined },
-    exercise,
-    now,
-    false,
-  );
+  const { start, end } = editedSpan(state.typedText, content, caret);
+  const typedText = content.slice(0, start) + transliterate(content.slice(start, end), keyMap) + content.slice(end);
+  return withTypedText(state, { typedText, pending: undefined, composing: false }, exercise, now, false);
 }
 
 /** "Clear": start the exercise's typing over. */

@@ -1,5 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { isCompact, nextKeyboardScale } from "./panelLayout";
+import { fitKeyboardScale } from "../../typing/index";
+import { isCompact, panelKeyboardRule } from "./panelLayout";
+
+const nextKeyboardScale = (current: number, width: number, height: number) =>
+  fitKeyboardScale(current, { width, height }, panelKeyboardRule);
 
 describe("keyboard scale", () => {
   it.each([

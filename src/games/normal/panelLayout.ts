@@ -1,21 +1,10 @@
-/** Size rules of the typing panel: the keyboard's scale and the compact layout. */
-import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH } from "../../typing/index";
+/** Size rules of the typing panel: the keyboard's rule and the compact layout. */
+import { KEYBOARD_HEIGHT, type KeyboardFitRule } from "../../typing/index";
 
-const MIN_SCALE = 0.38;
-const MAX_SCALE = 1.35;
-/** Room left around the keyboard box inside its region. */
-const REGION_INSET = 2;
-/** Smaller changes are ignored so that resize notices cannot set off a chain of redraws. */
-const SCALE_STEP = 0.01;
 const COMPACT_MAX_HEIGHT = 1080;
 
-/** The keyboard scale for a region of `width` x `height` px, given the current scale. */
-export function nextKeyboardScale(current: number, width: number, height: number): number {
-  if (width === 0 || height === 0) return current;
-  const fit = Math.min((width - REGION_INSET) / KEYBOARD_WIDTH, (height - REGION_INSET) / KEYBOARD_HEIGHT);
-  const scale = Math.min(MAX_SCALE, Math.max(MIN_SCALE, fit));
-  return Math.abs(scale - current) >= SCALE_STEP ? scale : current;
-}
+/** The keyboard fills the region between the two cards, 1 px clear of each edge. */
+export const panelKeyboardRule: KeyboardFitRule = { maxScale: 1.35, minScale: 0.38, inset: 2 };
 
 /** Offset that centres the scaled keyboard box vertically in a region `height` px high. */
 export function keyboardTop(height: number, scale: number): number {

@@ -1,4 +1,4 @@
-import { splitGraphemes, roundHalfUp } from "../../typing/index";
+import { countGraphemes, roundHalfUp } from "../../typing/index";
 
 const MS_PER_MINUTE = 60_000;
 /** A standard "word" is five characters. */
@@ -44,11 +44,11 @@ export class TypingStats {
 
   grossWPM(typedText: string, now: number): number {
     const minutes = Math.max(this.elapsedMs(now) / MS_PER_MINUTE, 1 / MS_PER_MINUTE);
-    return roundHalfUp(splitGraphemes(typedText).length / CHARACTERS_PER_WORD / minutes);
+    return roundHalfUp(countGraphemes(typedText) / CHARACTERS_PER_WORD / minutes);
   }
 
   accuracy(typedText: string): number {
-    const graphemes = Math.max(splitGraphemes(typedText).length, 1);
+    const graphemes = Math.max(countGraphemes(typedText), 1);
     return roundHalfUp(Math.max(0, 100 - (this.errors / graphemes) * 100));
   }
 }
