@@ -1,9 +1,11 @@
 import { useEffect, useState } from "preact/hooks";
-import { readDictionary, type DictionaryFetch } from "./dictionary";
+import { readDictionary, type DictionaryFailure, type DictionaryFetch } from "./dictionary";
 
 export interface DictionaryState {
   readonly status: "loading" | "ready" | "failed";
   readonly records: readonly unknown[];
+  /** Why the read failed; only on "failed". */
+  readonly failure?: DictionaryFailure;
 }
 
 const LOADING: DictionaryState = { status: "loading", records: [] };
@@ -19,7 +21,7 @@ export function startDictionaryRead(
   let wanted = true;
   void readDictionary(fetchImpl).then((read) => {
     if (!wanted) return;
-    deliver(read.ok ? { status: "ready", records: read.records } : { status: "failed", records: [] });
+    deliver(read.ok ? { status: "ready", records: read.records } : { status: "failed", records: [], failure: read.failure });
   });
   return () => {
     wanted = false;
