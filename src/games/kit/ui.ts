@@ -1,5 +1,6 @@
 // The games' shared hooks and views: the life-cycle hook, one-shot timers, the page frame, the
-// time bar and the card family of the racing and dictionary games.
+// time bar, the card family of the racing and dictionary games, and the keyboard panel and status
+// strip of the keyboard-panel games.
 import "./views/kit.css";
 export { useGameLoop, type GameLoopOptions, type ArenaSize } from "./useGameLoop";
 export { useOneShotTimers, createOneShotTimers, type OneShotTimers } from "./useOneShotTimers";
@@ -18,3 +19,5 @@ export {
   type ResultCardProps,
 } from "./views/RaceCards";
 export * from "./views/icons";
+export { GameKeyboardPanel, type GameKeyboardPanelProps } from "./keyPanel/GameKeyboardPanel";
+export { GameStatusStrip, type GameStatusStripProps } from "./keyPanel/GameStatusStrip";
