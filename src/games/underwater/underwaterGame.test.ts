@@ -71,7 +71,7 @@ describe("key presses", () => {
     expect(state.creatures).toEqual([]);
     expect(state.combo).toBe(combo + 1);
     expect(state.bestCombo).toBe(combo + 1);
-    expect(state.feedback).toEqual({ keyToken: "k", mappedToken: word.tokens[4], matched: true });
+    expect(state.feedback).toEqual({ keyToken: "k", mappedText: word.tokens[4], matched: true });
   });
 
   it("advances only the leftmost of two animals expecting the same token; the earlier on equal x", () => {
@@ -107,7 +107,7 @@ describe("key presses", () => {
     expect(state.combo).toBe(0);
     expect(state.mistakes).toBe(1);
     expect(state.score).toBe(30);
-    expect(state.feedback).toEqual({ keyToken: "q", mappedToken: text, matched: false });
+    expect(state.feedback).toEqual({ keyToken: "q", mappedText: text, matched: false });
   });
 
   it("counts nothing outside play", () => {
@@ -130,7 +130,7 @@ describe("Escape", () => {
     expect(state.lives).toBe(4);
     expect(state.missedCreatures).toBe(2);
     expect(state.combo).toBe(0);
-    expect(state.feedback).toEqual({ keyToken: "esc", mappedToken: "skip", matched: false });
+    expect(state.feedback).toEqual({ keyToken: "esc", mappedText: "skip", matched: false });
     expect(state.phase).toBe("playing");
   });
 
@@ -227,7 +227,8 @@ describe("start and arena", () => {
       difficulty: "medium",
       arena: { width: 700, height: 190 },
       creatureCounter: 9,
-      feedback: { keyToken: "u", mappedToken: K, matched: true },
+      feedback: { keyToken: "u", mappedText: K, matched: true },
+      shift: { held: true, latched: true },
     };
     const state = startGame(finished, 1234);
     expect(state).toMatchObject({
@@ -242,6 +243,7 @@ describe("start and arena", () => {
       missedCreatures: 0,
       mistakes: 0,
       feedback: undefined,
+      shift: { held: false, latched: false },
       creatures: [],
       creatureCounter: 0,
       lastFrame: 1234,

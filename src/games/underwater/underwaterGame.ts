@@ -3,13 +3,28 @@
  * their words token by token; animals that swim out, and skips, cost hearts. Pure steps on the
  * game state with the random source and the frame clock passed in.
  */
-import { LONG_AGO, drawAvoiding, drawIndex, frameDelta, tickCountdown, timePercent, type StepContext } from "../kit/index";
+import {
+  GAME_LIVES,
+  LONG_AGO,
+  drawAvoiding,
+  drawIndex,
+  frameDelta,
+  holdShift,
+  releaseShift,
+  shiftReleased,
+  tickCountdown,
+  timePercent,
+  toggleLatch,
+  type GameStatus,
+  type ShiftState,
+  type StepContext,
+  type TypedFeedback,
+} from "../kit/index";
 import type { ArenaSize } from "../kit/ui";
 import { animalPalette, animalVariants, difficulties, type AnimalVariant, type Difficulty } from "./seaLife";
 import type { WordEntry } from "./wordPool";
 
 export const GAME_SECONDS = 60;
-export const HEARTS = 5;
 export const FEEDBACK_MS = 320;
 export const POINTS_PER_TOKEN = 3;
 /** The sprite's box: the word label over the animal. */
@@ -43,13 +58,6 @@ export interface SeaCreature {
   readonly variant: AnimalVariant;
 }
 
-/** The last key press as the game judged it ("esc" / "skip" for a skip). */
-export interface UnderwaterFeedback {
-  readonly keyToken: string;
-  readonly mappedToken: string;
-  readonly matched: boolean;
-}
-
 export interface UnderwaterState {
   readonly phase: UnderwaterPhase;
   readonly difficulty: Difficulty;
@@ -63,7 +71,9 @@ export interface UnderwaterState {
   readonly missedCreatures: number;
   /** Key presses that matched no animal. */
   readonly mistakes: number;
-  readonly feedback: UnderwaterFeedback | undefined;
+  /** The last key press; a skip is "esc" / "skip". */
+  readonly feedback: TypedFeedback | undefined;
+  readonly shift: ShiftState;
   readonly pool: readonly WordEntry[];
   /** In spawn order. */
   readonly creatures: readonly SeaCreature[];
@@ -85,10 +95,11 @@ export const initialUnderwaterState: UnderwaterState = {
   score: 0,
   combo: 0,
   bestCombo: 0,
-  lives: HEARTS,
+  lives: GAME_LIVES,
   missedCreatures: 0,
   mistakes: 0,
   feedback: undefined,
+  shift: shiftReleased,
   pool: [],
   creatures: [],
   arena: INITIAL_ARENA,
@@ -116,10 +127,11 @@ export function startGame(state: UnderwaterState, now: number): UnderwaterState 
     score: 0,
     combo: 0,
     bestCombo: 0,
-    lives: HEARTS,
+    lives: GAME_LIVES,
     missedCreatures: 0,
     mistakes: 0,
     feedback: undefined,
+    shift: shiftReleased,
     creatures: [],
     creatureCounter: 0,
     // Long past, so the first frame of a game always spawns whatever the clock reads.
@@ -224,7 +236,7 @@ export function tickClock(state: UnderwaterState): UnderwaterState {
   return { ...state, timeLeft: tick.timeLeft, phase: tick.ended ? "finished" : state.phase };
 }
 
-const SKIP_FEEDBACK: UnderwaterFeedback = { keyToken: "esc", mappedToken: "skip", matched: false };
+const SKIP_FEEDBACK: TypedFeedback = { keyToken: "esc", mappedText: "skip", matched: false };
 
 /** Escape: the target leaves, typed or not, for a heart; nothing happens with no animal about. */
 export function skipTarget(state: UnderwaterState): UnderwaterState {
@@ -253,10 +265,10 @@ export function pressKey(state: UnderwaterState, keyToken: string, mappedText: s
       ...state,
       combo: 0,
       mistakes: state.mistakes + 1,
-      feedback: { keyToken, mappedToken: mappedText, matched: false },
+      feedback: { keyToken, mappedText, matched: false },
     };
   }
-  const feedback: UnderwaterFeedback = { keyToken, mappedToken: mappedText, matched: true };
+  const feedback: TypedFeedback = { keyToken, mappedText, matched: true };
   if (hit.progress + 1 === hit.tokens.length) {
     const combo = state.combo + 1;
     return {
@@ -296,4 +308,35 @@ export function timerPercent(state: UnderwaterState): number {
 /** The results card's heading: out of hearts is "Game Over!" even when time ran out as well. */
 export function resultHeading(state: UnderwaterState): string {
   return state.lives > 0 ? "Time Up!" : "Game Over!";
+}
+
+/** Physical Shift went down or up, or a drawn Shift cap was pressed. */
+export function shiftDown(state: UnderwaterState): UnderwaterState {
+  const shift = holdShift(state.shift);
+  return shift === state.shift ? state : { ...state, shift };
+}
+
+export function shiftUp(state: UnderwaterState): UnderwaterState {
+  const shift = releaseShift(state.shift);
+  return shift === state.shift ? state : { ...state, shift };
+}
+
+export function toggleShiftLatch(state: UnderwaterState): UnderwaterState {
+  return { ...state, shift: toggleLatch(state.shift) };
+}
+
+/** What the page frame's status strip shows. */
+export function underwaterStatus(state: UnderwaterState): GameStatus {
+  return {
+    gameState: state.phase,
+    timeLeft: state.timeLeft,
+    timerPercent: timerPercent(state),
+    score: state.score,
+    combo: state.combo,
+    lives: state.lives,
+    nextTarget: nextTargetToken(state),
+    typedFeedback: state.feedback,
+    missed: state.missedCreatures,
+    nextTargetWord: nextTargetWord(state),
+  };
 }
