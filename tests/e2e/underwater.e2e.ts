@@ -50,7 +50,13 @@ const chips = (page: Page): Promise<Record<string, string>> =>
   );
 const capLook = (page: Page, key: string) =>
   page.$eval(`.kp-key[data-key="${key}"]`, (cap) => /kp-look-(\w+)/.exec(cap.className)?.[1]);
-const tokenClasses = (page: Page) => page.$$eval(".uw-creature[data-target] .uw-word > span", (spans) => spans.map((span) => span.className));
+/** The texts the typed-token and next-token highlights colour, over every label. */
+const highlighted = (page: Page) =>
+  page.evaluate(() => {
+    const texts = (name: string) =>
+      [...(CSS.highlights.get(name) ?? [])].map((range) => range.startContainer.textContent!.slice(range.startOffset, range.endOffset));
+    return { done: texts("uw-token-done"), next: texts("uw-token-next") };
+  });
 const results = (page: Page) =>
   page.$$eval(".uw-result-box", (boxes) => boxes.map((box) => `${box.children[0]!.textContent}: ${box.children[1]!.textContent}`));
 
@@ -116,6 +122,7 @@ describe("Underwater sea animal game", () => {
     expect(await page.getAttribute(".uw-creature", "style")).toContain("translate3d(");
     expect(await chips(page)).toMatchObject({ Score: "0", Next: "\u1000", "Target:": W1, Hearts: "\u27645/5" });
     expect(await capLook(page, "u")).toBe("hint");
+    expect(await highlighted(page)).toEqual({ done: [], next: ["\u1000"] });
 
     await page.keyboard.press("x"); // no animal expects its output
     expect(await capLook(page, "x")).toBe("miss");
@@ -123,13 +130,14 @@ describe("Underwater sea animal game", () => {
     expect(await page.locator(".gss-typed-miss").count()).toBe(1);
 
     await page.keyboard.press("u");
-    expect(await tokenClasses(page)).toEqual(["uw-token-done", "uw-token-next"]);
+    expect(await highlighted(page)).toEqual({ done: ["\u1000"], next: ["\u102D"] });
     expect(await chips(page)).toMatchObject({ Score: "3", Next: "\u102D", Typed: "\u1000" });
     expect(await capLook(page, "u")).toBe("hit");
     expect(await capLook(page, "d")).toBe("hint");
 
     await page.keyboard.press("d"); // the last token: 16 + 3 × 2 + 2 instead of 3
     expect(await page.locator(".uw-creature").count()).toBe(0);
+    expect(await highlighted(page)).toEqual({ done: [], next: [] });
     expect(await chips(page)).toMatchObject({ Score: "27", Combo: "1x", Next: "-", "Target:": "-" });
 
     await page.keyboard.press("Escape"); // nothing to skip

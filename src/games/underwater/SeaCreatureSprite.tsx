@@ -1,7 +1,9 @@
 import type { JSX } from "preact";
 import { memo } from "preact/compat";
+import { useLayoutEffect, useRef } from "preact/hooks";
 import { codePointCount } from "../../typing/index";
 import { animalPalette, type AnimalColours, type AnimalVariant } from "./seaLife";
+import { highlightTokens } from "./tokenHighlights";
 import { SPRITE_WIDTH, type SeaCreature } from "./underwaterGame";
 
 /** Words longer than this many code points are written smaller, so they stay near their animal. */
@@ -77,26 +79,22 @@ interface SpriteBodyProps {
   target: boolean;
 }
 
-function tokenClass(index: number, progress: number): string {
-  if (index < progress) return "uw-token-done";
-  return index === progress ? "uw-token-next" : "uw-token-later";
-}
-
 // The label and the drawing change only with progress and the target mark, not with position,
 // so frames that only move the animal leave them alone.
 const SpriteBody = memo(function SpriteBody({ tokens, word, progress, colorIndex, variant, target }: SpriteBodyProps) {
   const Animal = ANIMALS[variant];
   const colours = animalPalette[colorIndex % animalPalette.length] as AnimalColours;
   const size = codePointCount(word) > LONG_WORD ? "uw-word-long" : "uw-word-short";
+  const wordRef = useRef<HTMLSpanElement>(null);
+  useLayoutEffect(() => {
+    const text = wordRef.current?.firstChild;
+    return text instanceof Text ? highlightTokens(text, tokens, progress) : undefined;
+  }, [tokens, progress]);
   return (
     <>
       <div class={target ? "uw-label uw-label-target" : "uw-label"}>
-        <span class={`uw-word karen-font ${size}`}>
-          {tokens.map((token, index) => (
-            <span key={index} class={tokenClass(index, progress)}>
-              {token}
-            </span>
-          ))}
+        <span ref={wordRef} class={`uw-word karen-font ${size}`} data-progress={progress}>
+          {word}
         </span>
       </div>
       <svg class="uw-animal" viewBox="0 0 180 96" preserveAspectRatio="xMidYMid meet" aria-hidden="true">

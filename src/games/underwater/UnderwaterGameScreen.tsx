@@ -79,7 +79,7 @@ export function UnderwaterGameScreen() {
     <GamePage
       title="Underwater Sea Animal Typing"
       topRight={<GameStatusStrip status={underwaterStatus(game)} scheme="cyan" />}
-      bodyClass="uw-body"
+      bodyClass={game.phase === "playing" ? "uw-body uw-body-playing" : "uw-body"}
     >
       {game.phase === "menu" && (
         <UnderwaterMenu difficulty={game.difficulty} load={load} onDifficulty={onDifficulty} onStart={start} />

@@ -24,19 +24,23 @@ import type { ArenaSize } from "../kit/ui";
 import { animalPalette, animalVariants, difficulties, type AnimalVariant, type Difficulty } from "./seaLife";
 import type { WordEntry } from "./wordPool";
 
-export const GAME_SECONDS = 60;
+const GAME_SECONDS = 60;
+/** How long a press's flash and "Typed" chip last. */
 export const FEEDBACK_MS = 320;
-export const POINTS_PER_TOKEN = 3;
-/** The sprite's box: the word label over the animal. */
+const POINTS_PER_TOKEN = 3;
+/** Width of an animal's box (word label over the animal), centred on its x. */
 export const SPRITE_WIDTH = 152;
-export const SPRITE_HEIGHT = 126;
 /** A new animal's centre lies this far beyond the right edge, so it starts wholly outside. */
-export const SPAWN_BEYOND_RIGHT = 132;
+const SPAWN_BEYOND_RIGHT = 132;
+/** A new animal's top lies at least 14 px down and this far above the arena's bottom, or at 24 px. */
+const TOP_MIN = 14;
+const ROOM_BELOW_TOP = 152;
+const TOP_MAX_LEAST = 24;
 /** An animal whose centre passes this x has swum out on the left. */
-export const SWUM_OUT_X = -130;
+const SWUM_OUT_X = -130;
 /** The arena is never measured smaller than this. */
-export const MIN_ARENA: ArenaSize = { width: 640, height: 190 };
-export const INITIAL_ARENA: ArenaSize = { width: 1100, height: 320 };
+const MIN_ARENA: ArenaSize = { width: 640, height: 190 };
+const INITIAL_ARENA: ArenaSize = { width: 1100, height: 320 };
 /** Longest frame step, in seconds: a stalled frame never throws animals across the arena. */
 const MAX_FRAME_SECONDS = 0.1;
 
@@ -178,8 +182,8 @@ export function chooseWord(pool: readonly WordEntry[], targetWord: string, rando
 function spawn(state: UnderwaterState, random: () => number): UnderwaterState {
   const entry = chooseWord(state.pool, nextTargetWord(state), random);
   if (entry === undefined) return state;
-  const yMax = Math.max(24, state.arena.height - 152);
-  const y = 14 + random() * (yMax - 14);
+  const yMax = Math.max(TOP_MAX_LEAST, state.arena.height - ROOM_BELOW_TOP);
+  const y = TOP_MIN + random() * (yMax - TOP_MIN);
   const { speedMin, speedMax } = difficulties[state.difficulty];
   const speed = speedMin + random() * (speedMax - speedMin);
   const colorIndex = drawIndex(animalPalette.length, random);
@@ -248,7 +252,7 @@ export function skipTarget(state: UnderwaterState): UnderwaterState {
 }
 
 /** Points for finishing a word of `tokens` tokens with `combo` words in a row (this one included). */
-export function completionBonus(tokens: number, combo: number): number {
+function completionBonus(tokens: number, combo: number): number {
   return 16 + POINTS_PER_TOKEN * tokens + Math.min(30, 2 * combo);
 }
 
@@ -301,7 +305,7 @@ export function resizeArena(state: UnderwaterState, size: ArenaSize): Underwater
   return { ...state, arena: { width, height } };
 }
 
-export function timerPercent(state: UnderwaterState): number {
+function timerPercent(state: UnderwaterState): number {
   return timePercent(state.timeLeft, GAME_SECONDS);
 }
 

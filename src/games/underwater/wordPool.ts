@@ -13,8 +13,8 @@ export interface WordEntry {
   readonly tokens: readonly string[];
 }
 
-export const MIN_TOKENS = 2;
-export const MAX_TOKENS = 9;
+const MIN_TOKENS = 2;
+const MAX_TOKENS = 9;
 
 export function buildWordPool(records: readonly unknown[]): WordEntry[] {
   const pool: WordEntry[] = [];
@@ -32,7 +32,7 @@ export interface WordPoolLoad {
   readonly message?: string;
 }
 
-export const NO_WORDS_MESSAGE = "No typable Velmora words found in dictionary data.";
+const NO_WORDS_MESSAGE = "No typable Velmora words found in dictionary data.";
 
 const LOADING: WordPoolLoad = { loading: true, pool: [] };
 
