@@ -10,6 +10,7 @@ packages=(
   libgtest-dev
   chromium xvfb x11-utils xdotool imagemagick fonts-noto-color-emoji python3
   ca-certificates librsvg2-bin
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 /** The benchmark's text, built-in text 4 (78 code points), and the key values that type it. */
 import { builtInExercises } from "../../src/games/normal/builtInExercises";
-import { keyStrokesFor } from "../../src/games/normal/keyStrokes";
+import { keyStrokesFor } from "../../tests/support/keyStrokes";
 
 export function benchmarkText(): { text: string; strokes: string[] } {
   const text = builtInExercises[3] ?? "";

@@ -1,10 +1,11 @@
 /**
  * The page side of the underwater word-pool benchmark: the sea-animal game's own pool builder on
- * the synthetic list, first in a fresh page (as when the screen opens) and then warmed up.
+ * the synthetic list (without the once-per-list cache the screen adds), first in a fresh page,
+ * as when the screen opens, and then warmed up.
  */
 import { distinctMeanings, readDictionary } from "../../src/typing/index";
 import { tokenizeWord } from "../../src/games/underwater/tokenize";
-import { buildWordPool } from "../../src/games/underwater/wordPool";
+import { wordsFromRecords } from "../../src/games/underwater/wordPool";
 
 export interface PoolTimes {
   readonly records: number;
@@ -24,14 +25,14 @@ async function runBenchmark(runs: number): Promise<PoolTimes> {
   const meanings = distinctMeanings(read.records);
 
   let t = performance.now();
-  const pool = buildWordPool(read.records);
+  const pool = wordsFromRecords(read.records);
   const first = performance.now() - t;
 
   const builds: number[] = [];
   const tokenizing: number[] = [];
   for (let i = 0; i < runs; i++) {
     t = performance.now();
-    buildWordPool(read.records);
+    wordsFromRecords(read.records);
     builds.push(performance.now() - t);
     t = performance.now();
     for (const meaning of meanings) tokenizeWord(meaning);

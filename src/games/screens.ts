@@ -1,8 +1,10 @@
-import type { ScreenRoute } from "../shell/index";
+import { paths, type ScreenRoute } from "../shell/index";
+import { BirdGameScreen } from "./bird/BirdGameScreen";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
 import { UnderwaterGameScreen } from "./underwater/UnderwaterGameScreen";
 
 export const gameScreens: ScreenRoute[] = [
-  { path: "/game/normal/", component: NormalGameScreen },
-  { path: "/game/underwater/", component: UnderwaterGameScreen },
+  { path: paths.normalGame, component: NormalGameScreen },
+  { path: paths.birdGame, component: BirdGameScreen },
+  { path: paths.underwaterGame, component: UnderwaterGameScreen },
 ];

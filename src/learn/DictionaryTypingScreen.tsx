@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
-import { PageTopBar, useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
+import { PageTopBar, paths, useComposing, useElementSize, useModel, useWindowEvent, useWindowSize } from "../shell/index";
 import { KEYBOARD_HEIGHT, KEYBOARD_WIDTH, expectedUnit } from "../typing/index";
 import { OnScreenKeyboard, useDictionary } from "../typing/views";
 import { DictionaryNavBox } from "./DictionaryNavBox";
@@ -91,7 +91,7 @@ export function DictionaryTypingScreen() {
 
   return (
     <div class="screen-page dict-screen animate-fade-in">
-      <PageTopBar backHref="/learn-typing/" backText="Back" title="Dictionary Typing">
+      <PageTopBar backHref={paths.learnMenu} backText="Back" title="Dictionary Typing">
         <DictionaryNavBox navigation={navigation} />
       </PageTopBar>
       <main class="page-body dict-body">

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useReducer } from "preact/hooks";
-import { PageTopBar } from "../shell/index";
+import { PageTopBar, paths } from "../shell/index";
 import { useDictionary } from "../typing/views";
 import { RetryIcon } from "./icons";
 import { learnLevels } from "./lessonExercises";
@@ -45,7 +45,7 @@ export function LearnTypingScreen() {
 
   return (
     <div class="screen-page learn-screen animate-fade-in">
-      <PageTopBar backHref="/learn-typing/" backText="Learn Back" title="Learn Typing" class="learn-top-bar">
+      <PageTopBar backHref={paths.learnMenu} backText="Learn Back" title="Learn Typing" class="learn-top-bar">
         <div class="learn-top-controls">
           <ProgressBox progress={state.progress} done={state.done} />
           <label class="sr-only" for="learn-level-select">

@@ -1,4 +1,15 @@
-import { codePointCount, distinctMeanings, mapKey, poolOrBuiltIn } from "../typing/index";
+import {
+  codePointCount,
+  consonantSeries,
+  countingOneToTen,
+  distinctMeanings,
+  greetings,
+  mapKey,
+  memoOnRecords,
+  poolOrBuiltIn,
+  syllableDrill,
+  vowelDrill,
+} from "../typing/index";
 
 export type LevelId = "beginner" | "intermediate" | "advanced" | "expert";
 
@@ -27,14 +38,9 @@ export function isLevelId(value: string): value is LevelId {
  * intermediate: everyday phrases; advanced and expert: prose paragraphs.
  */
 export const builtInExercises: ExerciseSets = {
-  beginner: [
-    "က ခ ဂ ဃ င စ ဆ ၡ ည တ ထ ဒ န ပ ဖ ဘ မ ယ ရ လ ဝ သ ဟ အ ဧ",
-    "တၢ ၁ ခံ ၂ သၢ ၃ လွံၢ် ၄ ယဲၢ် ၅ ဃု ၆ နွံ ၇ ဃီး ၈ ခွံ ၉ တဆံ ၁၀",
-    "အ အါ အံ အၢ အု အူ အ့ အဲ အိ အီ ကှၢ် ကှၥ် ကှး ကှၣ် ကှၤ ကှ ကၠ ကြ ပြ ကျ ကွ",
-    "ခံ လံး ကၠိ ကျိၣ် မ် ဒ် ၡ အၢၢ် က အၢၥ် ခ အၢၣ် မှု ၦ ဒီး လီၤ ကျ့ ကှ့ န့ၣ် အၢ် အၣ်",
-  ],
+  beginner: [consonantSeries, countingOneToTen, vowelDrill, syllableDrill],
   intermediate: [
-    "ဂီၤလၢအဂ့ၤ နံၤလၢအဂ့ၤ ဟါလၢအဂ့ၤ နအိၣ်ဆူၣ်အိၣ်ချ့ဧါ ယအိၣ်ဆူၣ်အိၣ်ချ့ နဲမီၣ် နဟဲဖဲလဲၣ်",
+    `${greetings} နဲမီၣ် နဟဲဖဲလဲၣ်`,
     "ယဟဲလၢကညီကီၢ် နကလဲၤဖဲလဲၣ် ယကလဲၤဟးလိၥ်ကွဲ တၢ်ဘျုးဒိၣ်မး နၤလၢအဂ့ၤ နအီၣ်မ့ၤဝံၤလံဧါ",
     "ယအီၣ်မ့ၤတဝံၤဒံးဘၣ် ယအီၣ်မ့ၤဝံၤလံ နအီၣ်မ့ၤပၣ်ဒီးတၢ်မနုၤလဲၤၣ် ယအီၢ်မ့ၤပၣ်ဒီးဆီညၣ်ကသူ",
     "နအီၣ်မ့ၤဝံၣ်စ့ၢ်ဧါ ယအီၣ်မ့ၤဝံၣ်ဒိၣ်မးလီၤ အီထံ အီၣ်မ့ၤ အိၣ်ဘှံးအိၣ်သါ",
@@ -89,9 +95,9 @@ function orBuiltIn(level: LevelId, list: readonly string[]): readonly string[] {
 /**
  * The four levels built from dictionary records: distinct meanings in file
  * order, sorted by length into short (beginner words), intermediate, advanced
- * and expert lists; the beginner level opens with the key-row drills.
+ * and expert lists; the beginner level opens with the key-row drills. Built once per records list.
  */
-export function buildExerciseSets(records: readonly unknown[]): ExerciseSets {
+export const buildExerciseSets = memoOnRecords((records): ExerciseSets => {
   const short: string[] = [];
   const intermediate: string[] = [];
   const advanced: string[] = [];
@@ -111,4 +117,4 @@ export function buildExerciseSets(records: readonly unknown[]): ExerciseSets {
     advanced: orBuiltIn("advanced", advanced),
     expert: orBuiltIn("expert", expert),
   };
-}
+});

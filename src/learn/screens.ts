@@ -1,8 +1,8 @@
-import type { ScreenRoute } from "../shell/index";
+import { paths, type ScreenRoute } from "../shell/index";
 import { DictionaryTypingScreen } from "./DictionaryTypingScreen";
 import { LearnTypingScreen } from "./LearnTypingScreen";
 
 export const learnScreens: ScreenRoute[] = [
-  { path: "/learn/", component: LearnTypingScreen },
-  { path: "/dictionary/learn/", component: DictionaryTypingScreen },
+  { path: paths.learnTyping, component: LearnTypingScreen },
+  { path: paths.dictionaryTyping, component: DictionaryTypingScreen },
 ];

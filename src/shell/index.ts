@@ -18,3 +18,4 @@ export { useElementSize } from "./hooks/useElementSize";
 export { useLatest } from "./hooks/useLatest";
 export { useModel } from "./hooks/useModel";
 export { useComposing } from "./hooks/useComposing";
+export { paths, screenPaths, type ScreenPath } from "./routing/screenPaths";

@@ -1,4 +1,5 @@
 import type { JSX } from "preact";
+import { memo } from "preact/compat";
 import { drawnKeyboardRows, type DrawnCap, type SpecialCap } from "./keyboardGeometry";
 import { keyboardLighting, type KeyboardLighting, type KeyboardLightingInput } from "./keyboardLighting";
 import "./OnScreenKeyboard.css";
@@ -51,7 +52,8 @@ function specialContent(cap: SpecialCap): JSX.Element | string {
   return cap.label;
 }
 
-function Cap({ cap, lit }: { cap: DrawnCap; lit: boolean }): JSX.Element {
+// A cap renders again only when its own lighting changes: a key press touches two or three caps.
+const Cap = memo(function Cap({ cap, lit }: { cap: DrawnCap; lit: boolean }): JSX.Element {
   const litClass = lit ? " osk-key-lit" : "";
   if (cap.kind === "special") {
     return (
@@ -69,7 +71,7 @@ function Cap({ cap, lit }: { cap: DrawnCap; lit: boolean }): JSX.Element {
       <span class="osk-legend-lower">{row.lower}</span>
     </div>
   );
-}
+});
 
 /**
  * The drawn keyboard of the typing screens, at its base size 688 x 296 (screens scale the box they

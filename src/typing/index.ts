@@ -60,3 +60,5 @@ export {
   type KeyPressResult,
 } from "./wordTyping";
 export { keyValueOf, isModifierKey, type KeyEventLike } from "./keyEvents";
+export { consonantSeries, countingOneToTen, vowelDrill, syllableDrill, greetings } from "./karenTexts";
+export { readDictionaryOnce, memoOnRecords } from "./sharedDictionary";

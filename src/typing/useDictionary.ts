@@ -1,5 +1,6 @@
 import { useEffect, useState } from "preact/hooks";
 import { readDictionary, type DictionaryFailure, type DictionaryFetch } from "./dictionary";
+import { readDictionaryOnce } from "./sharedDictionary";
 
 export interface DictionaryState {
   readonly status: "loading" | "ready" | "failed";
@@ -11,17 +12,19 @@ export interface DictionaryState {
 const LOADING: DictionaryState = { status: "loading", records: [] };
 
 /**
- * Starts one read of the word list and hands its outcome to `deliver`, unless the returned
- * cancel function was called first: a read that completes after its screen was left is dropped.
+ * Starts one read of the word list (the run's shared read unless a fetch is given) and hands its
+ * outcome to `deliver`, unless the returned cancel function was called first: a read that
+ * completes after its screen was left is dropped.
  */
 export function startDictionaryRead(
   deliver: (state: DictionaryState) => void,
   fetchImpl?: DictionaryFetch,
 ): () => void {
   let wanted = true;
-  void readDictionary(fetchImpl).then((read) => {
+  const read = fetchImpl === undefined ? readDictionaryOnce() : readDictionary(fetchImpl);
+  void read.then((result) => {
     if (!wanted) return;
-    deliver(read.ok ? { status: "ready", records: read.records } : { status: "failed", records: [], failure: read.failure });
+    deliver(result.ok ? { status: "ready", records: result.records } : { status: "failed", records: [], failure: result.failure });
   });
   return () => {
     wanted = false;

@@ -3,7 +3,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, describe, expect, it } from "vitest";
 import { builtInExercises } from "../../src/games/normal/builtInExercises";
-import { keyStrokesFor, type KeyStroke } from "../../src/games/normal/keyStrokes";
+import { keyStrokesFor, type KeyStroke } from "../support/keyStrokes";
 import { closeBrowser, openPage } from "./support/browser";
 
 afterAll(closeBrowser);

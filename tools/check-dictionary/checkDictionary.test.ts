@@ -118,7 +118,7 @@ describe("dictionaryFigures", () => {
       "advanced",
       "expert",
     ]);
-    expect(figures.normalGameBuiltIn).toBe(true);
+    expect(figures.games.find((pool) => pool.label === "Normal typing game")?.builtIn).toBe(true);
   });
 });
 

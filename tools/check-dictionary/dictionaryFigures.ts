@@ -2,8 +2,8 @@
  * The figures of a well-formed word list, computed with the app's own reading idioms and pool
  * builders so that they are exactly what the screens will see.
  */
-import { builtInExercises as normalGameBuiltIns } from "../../src/games/normal/builtInExercises";
-import { buildExercisePool } from "../../src/games/normal/exercisePool";
+import type { PoolFigure } from "../../src/games/kit/index";
+import { gamePoolFigures } from "../../src/games/poolFigures";
 import {
   buildExerciseSets,
   builtInExercises as learnBuiltIns,
@@ -11,7 +11,7 @@ import {
   learnLevels,
   type LevelId,
 } from "../../src/learn/lessonExercises";
-import { distinctMeanings, keyMap, keyOutputsPresent, trimmedMeaning, usableRecords } from "../../src/typing/index";
+import { distinctMeanings, keyMap, keyOutputsPresent, trimmedMeaning, usableRecords, codePointCount } from "../../src/typing/index";
 
 export interface LevelFigure {
   readonly level: LevelId;
@@ -34,14 +34,14 @@ export interface DictionaryFigures {
   readonly learnLevels: readonly LevelFigure[];
   readonly learnDrillLines: number;
   readonly dictionaryTypingRecords: number;
-  readonly normalGameTexts: number;
-  readonly normalGameBuiltIn: boolean;
+  /** The pools of every game, as each game reports them. */
+  readonly games: readonly PoolFigure[];
 }
 
 /** Outputs of one code point: a meaning made only of these and spaces is typed key by key. */
 function singleKeyCharacters(): ReadonlySet<string> {
   const chars = new Set<string>([" "]);
-  for (const output of keyMap.values()) if ([...output].length === 1) chars.add(output);
+  for (const output of keyMap.values()) if (codePointCount(output) === 1) chars.add(output);
   return chars;
 }
 
@@ -52,7 +52,6 @@ export function dictionaryFigures(records: readonly unknown[]): DictionaryFigure
   const typable = (meaning: string): boolean => [...meaning].every((ch) => singleKey.has(ch));
   const outputs = [...new Set(keyMap.values())].filter((output) => output !== "");
   const sets = buildExerciseSets(records);
-  const normalPool = buildExercisePool(records);
   return {
     records: records.length,
     usableRecords: usable.length,
@@ -69,8 +68,7 @@ export function dictionaryFigures(records: readonly unknown[]): DictionaryFigure
     })),
     learnDrillLines: drillLines().length,
     dictionaryTypingRecords: usable.length,
-    normalGameTexts: normalPool.length,
-    normalGameBuiltIn: normalPool === normalGameBuiltIns,
+    games: gamePoolFigures(records),
   };
 }
 
@@ -100,12 +98,10 @@ export function formatFigures(figures: DictionaryFigures): string[] {
           : count(exercises, "exercise"),
     ]),
     ["Dictionary Typing", count(figures.dictionaryTypingRecords, "record")],
-    [
-      "Normal typing game",
-      figures.normalGameBuiltIn
-        ? `${count(figures.normalGameTexts, "built-in text")} (no meaning of 3 or more code points)`
-        : count(figures.normalGameTexts, "text"),
-    ],
+    ...figures.games.map(({ label, size, noun, builtIn }): [string, string] => [
+      label,
+      builtIn ? `${count(size, `built-in ${noun}`)} (the word list gives none)` : count(size, noun),
+    ]),
   ];
   const width = Math.max(...[...rows, ...pools].map(([label]) => label.length));
   const line = ([label, value]: [string, string]): string => `  ${label.padEnd(width)}  ${value}`;

@@ -3,6 +3,10 @@
 import { emblem } from "./emblem.mjs";
 
 export const ICON_SIZE = 32;
+// The launcher icon goes into the hicolor theme under the id the program runs
+// as, so the desktop finds it for the window as well as for the menu entry.
+export const APPLICATION_ID = "org.velmora.typing.tutor";
+export const THEME_ICON_SIZES = [32, 48, 64, 128, 256];
 
 export function iconSvg(size) {
   // The emblem fills the tile more than in the flag, centred on its drawn

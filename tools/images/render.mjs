@@ -4,15 +4,17 @@
 //   assets/images/background.png       1920 x 1280, palette, ordered dither
 //   src/host/app/default-icon.rgba     32 x 32 raw 8-bit RGBA (4,096 bytes)
 //   tools/images/default-icon.png      the same icon as a PNG, for viewing
+//   packaging/icons/hicolor/           the launcher icon, installed with the
+//                                      program: SVG and 32 to 256 px PNGs
 // Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 // Run: node tools/images/render.mjs
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { backgroundSvg } from "./background.mjs";
 import { flagSvg } from "./flag.mjs";
-import { ICON_SIZE, iconSvg } from "./icon.mjs";
+import { APPLICATION_ID, ICON_SIZE, THEME_ICON_SIZES, iconSvg } from "./icon.mjs";
 
 const root = resolve(import.meta.dirname, "../..");
 const out = (p) => join(root, p);
@@ -45,15 +47,32 @@ try {
     "-define", "png:compression-level=9", out("assets/images/background.png"));
 
   const iconBig = svgToPng(iconSvg(512), "icon");
-  const iconPng = out("tools/images/default-icon.png");
-  convert(iconBig, "-filter", "Lanczos", "-resize", `${ICON_SIZE}x${ICON_SIZE}`, ...stable,
-    "-define", "png:color-type=6", iconPng);
+  const iconPng = (size, path) => {
+    mkdirSync(dirname(path), { recursive: true });
+    convert(iconBig, "-filter", "Lanczos", "-resize", `${size}x${size}`, ...stable,
+      "-define", "png:color-type=6", path);
+  };
+  // The launcher icon in the hicolor theme: PNGs of each size and the drawing.
+  const themeIcons = [];
+  for (const size of THEME_ICON_SIZES) {
+    const path = `packaging/icons/hicolor/${size}x${size}/apps/${APPLICATION_ID}.png`;
+    iconPng(size, out(path));
+    themeIcons.push(path);
+  }
+  const scalable = `packaging/icons/hicolor/scalable/apps/${APPLICATION_ID}.svg`;
+  mkdirSync(dirname(out(scalable)), { recursive: true });
+  writeFileSync(out(scalable), iconSvg(128));
+  themeIcons.push(scalable);
+
+  iconPng(ICON_SIZE, out("tools/images/default-icon.png"));
   // Raw pixels, rows from the top, straight (not premultiplied) alpha.
-  convert(iconPng, "-depth", "8", `rgba:${out("src/host/app/default-icon.rgba")}`);
+  convert(out("tools/images/default-icon.png"), "-depth", "8", `rgba:${out("src/host/app/default-icon.rgba")}`);
   const rawSize = readFileSync(out("src/host/app/default-icon.rgba")).length;
   if (rawSize !== ICON_SIZE * ICON_SIZE * 4) throw new Error(`icon is ${rawSize} bytes`);
 
-  for (const p of ["assets/images/karen_flag.png", "assets/images/background.png", "tools/images/default-icon.png", "src/host/app/default-icon.rgba"]) {
+  const pictures = ["assets/images/karen_flag.png", "assets/images/background.png",
+    "tools/images/default-icon.png", "src/host/app/default-icon.rgba", ...themeIcons];
+  for (const p of pictures) {
     console.log(`${p}: ${statSync(out(p)).size} bytes`);
   }
 } finally {

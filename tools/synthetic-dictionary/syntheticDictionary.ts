@@ -5,7 +5,7 @@
  * are strings of the layout's key outputs drawn by a seeded generator: they are not Karen words,
  * are never shipped and never shown to a learner. The same list comes out on every run.
  */
-import { keyboardLayout, type DictionaryEntry } from "../../src/typing/index";
+import { keyboardLayout, type DictionaryEntry, codePointCount } from "../../src/typing/index";
 
 export const SYNTHETIC_RECORDS = 4577;
 export const SYNTHETIC_EMPTY_MEANINGS = 5;
@@ -44,7 +44,7 @@ function alphabet(): Alphabet {
   const outputs = [...new Set(keyboardLayout.flatMap((row) => [row.lower, row.upper]))].filter((output) =>
     /^[\u1000-\u109F]+$/u.test(output),
   );
-  const single = new Set(outputs.filter((output) => [...output].length === 1));
+  const single = new Set(outputs.filter((output) => codePointCount(output) === 1));
   const keyByKey = (output: string): boolean => [...output].every((ch) => single.has(ch));
   return {
     bases: outputs.filter((output) => single.has(output) && /^\p{L}$/u.test(output)),
@@ -81,7 +81,7 @@ function meaningMaker(random: () => number): (withForeign: boolean) => string {
       const at = Math.floor(random() * words.length);
       words[at] = `${words[at] ?? ""}${pick(notKeyByKey, random)}`;
     }
-    while (words.length > 1 && [...words.join(" ")].length > MAX_MEANING_LENGTH) words.pop();
+    while (words.length > 1 && codePointCount(words.join(" ")) > MAX_MEANING_LENGTH) words.pop();
     return [...words.join(" ")].slice(0, MAX_MEANING_LENGTH).join("");
   };
 }

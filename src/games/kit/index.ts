@@ -7,6 +7,7 @@ export { drawAvoiding, drawIndex, type DrawRule } from "./draw";
 export { unshiftedKeys, unshiftedKeyCandidates, candidatesByDiscovery, textsOfLength, poolsByLength } from "./pools";
 export { frameDelta, LONG_AGO } from "./frameStep";
 export { gameKeys, shiftedKey, keyTokenOf, reverseKeyMap, gameKeyTexts, type GameKeyEntry } from "./gameKeys";
+export type { PoolFigure, PoolFigureSource } from "./poolFigures";
 export {
   GAME_LIVES,
   initialGameStatus,

@@ -21,3 +21,4 @@ export {
 export * from "./views/icons";
 export { GameKeyboardPanel, type GameKeyboardPanelProps } from "./keyPanel/GameKeyboardPanel";
 export { GameStatusStrip, type GameStatusStripProps } from "./keyPanel/GameStatusStrip";
+export { useGameStatusReport } from "./keyPanel/useGameStatusReport";

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useState } from "preact/hooks";
-import { PageTopBar } from "../../shell/index";
+import { PageTopBar, paths } from "../../shell/index";
 import { TimeBar, brandTimeBarColours, useGameLoop } from "../kit/ui";
 import { useDictionary } from "../../typing/views";
 import { buildExercisePool } from "./exercisePool";
@@ -103,7 +103,7 @@ export function NormalGameScreen() {
   return (
     <div class="normal-game-page animate-fade-in">
       <PageTopBar
-        backHref="/game/"
+        backHref={paths.gamesMenu}
         backText="Games"
         title="Normal Typing Game"
         class="normal-game-top-bar"

@@ -3,6 +3,7 @@
  * each with the key sequences that build it. A unit's sequences are tried in
  * the order given here, so the first one wins where several fit.
  */
+import { codePointCount } from "../../typing/index";
 export interface CompositeUnit {
   readonly unit: string;
   readonly sequences: readonly (readonly string[])[];
@@ -46,7 +47,7 @@ const sequencesByUnit: ReadonlyMap<string, readonly (readonly string[])[]> = new
   compositeSequences.map((entry) => [entry.unit, entry.sequences]),
 );
 
-const longestUnitLength = Math.max(...compositeSequences.map((entry) => [...entry.unit].length));
+const longestUnitLength = Math.max(...compositeSequences.map((entry) => codePointCount(entry.unit)));
 
 /** The key sequences of a composite unit, or undefined for any other text. */
 export function sequencesOf(unit: string): readonly (readonly string[])[] | undefined {

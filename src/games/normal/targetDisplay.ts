@@ -2,7 +2,7 @@
  * What the panel shows of the target: the typed part coloured position by position, the
  * highlighted unit, the rest; the on-screen keyboard's hints; the progress percentage.
  */
-import { expectedUnitSource, nextExpectedUnit, roundHalfUp } from "../../typing/index";
+import { expectedUnitSource, nextExpectedUnit, roundHalfUp, codePointCount } from "../../typing/index";
 import { longestCompositeUnitAt } from "./compositeSequences";
 import type { PendingSequence } from "./exercisePanel";
 
@@ -25,7 +25,7 @@ export function displayUnit(
   pending: PendingSequence | undefined,
 ): string | undefined {
   if (pending) return pending.expect;
-  return longestCompositeUnitAt(exercise, [...typedText].length);
+  return longestCompositeUnitAt(exercise, codePointCount(typedText));
 }
 
 function typedRuns(target: readonly string[], typed: readonly string[]): TypedRun[] {
@@ -63,7 +63,7 @@ export function targetSegments(
   }
   const unit = displayUnit(exercise, typedText, undefined);
   if (unit !== undefined) {
-    return { typed: runs, highlight: unit, rest: target.slice(position + [...unit].length).join("") };
+    return { typed: runs, highlight: unit, rest: target.slice(position + codePointCount(unit)).join("") };
   }
   const u = nextExpectedUnit(exercise, typedText);
   const source = expectedUnitSource(exercise, typedText);
@@ -89,6 +89,6 @@ export function keyboardHints(
 
 /** Exercise progress in percent, 0 to 100. */
 export function progressPercent(exercise: string, typedText: string): number {
-  const exerciseLength = Math.max(1, [...exercise].length);
-  return Math.min(100, roundHalfUp(([...typedText].length / exerciseLength) * 100));
+  const exerciseLength = Math.max(1, codePointCount(exercise));
+  return Math.min(100, roundHalfUp((codePointCount(typedText) / exerciseLength) * 100));
 }

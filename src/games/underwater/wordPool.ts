@@ -2,7 +2,7 @@
  * The sea animals' words: each distinct meaning of the word list that splits into 2 to 9 key
  * outputs, in file order, and what the menu says while the list loads or when it gave nothing.
  */
-import { distinctMeanings } from "../../typing/index";
+import { distinctMeanings, memoOnRecords } from "../../typing/index";
 import type { DictionaryState } from "../../typing/views";
 import { tokenizeWord } from "./tokenize";
 
@@ -16,7 +16,8 @@ export interface WordEntry {
 const MIN_TOKENS = 2;
 const MAX_TOKENS = 9;
 
-export function buildWordPool(records: readonly unknown[]): WordEntry[] {
+/** The pool, built afresh; screens use `buildWordPool`, which builds it once per list. */
+export function wordsFromRecords(records: readonly unknown[]): readonly WordEntry[] {
   const pool: WordEntry[] = [];
   for (const word of distinctMeanings(records)) {
     const tokens = tokenizeWord(word);
@@ -24,6 +25,8 @@ export function buildWordPool(records: readonly unknown[]): WordEntry[] {
   }
   return pool;
 }
+
+export const buildWordPool = memoOnRecords(wordsFromRecords);
 
 export interface WordPoolLoad {
   readonly loading: boolean;

@@ -55,7 +55,15 @@ void openMainWindow(GtkApplication* application, Shell& shell) {
   gtk_window_set_decorated(window, config.decorations);
   if (config.maximized) gtk_window_maximize(window);
   if (config.fullscreen) gtk_window_fullscreen(window);
-  g_signal_connect_after(window, "realize", G_CALLBACK(applyDefaultIcon), &shell);
+  // An installed icon (hicolor theme, under the application id) gives the
+  // window the launcher's icon in every size; the built-in one stands in.
+  const char* iconName = shell.context.applicationId.c_str();
+  GtkIconTheme* theme = gtk_icon_theme_get_for_display(gtk_widget_get_display(GTK_WIDGET(window)));
+  if (gtk_icon_theme_has_icon(theme, iconName)) {
+    gtk_window_set_icon_name(window, iconName);
+  } else {
+    g_signal_connect_after(window, "realize", G_CALLBACK(applyDefaultIcon), &shell);
+  }
 
   WebKitWebView* view = createApplicationWebView(shell.webContext.get(), shell.session.get());
   gtk_window_set_child(window, GTK_WIDGET(view));

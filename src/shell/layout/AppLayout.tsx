@@ -2,6 +2,7 @@ import type { ComponentChildren } from "preact";
 import { ThemeToggle } from "../theme/ThemeToggle";
 import { useTheme } from "../theme/useTheme";
 import { canonicalPath } from "../routing/paths";
+import { paths } from "../routing/screenPaths";
 import { Footer } from "./Footer";
 
 /**
@@ -14,7 +15,7 @@ export function AppLayout({ path, children }: { path: string; children: Componen
     <div class="app-layout">
       <ThemeToggle theme={theme} onToggle={toggle} />
       <div class="app-content">{children}</div>
-      {canonicalPath(path) === "/" && <Footer />}
+      {canonicalPath(path) === paths.home && <Footer />}
     </div>
   );
 }

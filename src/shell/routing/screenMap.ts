@@ -5,15 +5,16 @@ import { HomeScreen } from "../menus/HomeScreen";
 import { LearnMenuScreen } from "../menus/LearnMenuScreen";
 import { NotFoundScreen } from "../notFound/NotFoundScreen";
 import { notFoundPaths } from "./paths";
+import { paths } from "./screenPaths";
 import type { ScreenRoute } from "./ScreenRoute";
 
-export const homeRoute: ScreenRoute = { path: "/", component: HomeScreen };
+export const homeRoute: ScreenRoute = { path: paths.home, component: HomeScreen };
 
 /** Every screen that is built; a screen whose module is not registered has no route. */
 export const screenMap: readonly ScreenRoute[] = [
   homeRoute,
-  { path: "/learn-typing/", component: LearnMenuScreen },
-  { path: "/game/", component: GamesMenuScreen },
+  { path: paths.learnMenu, component: LearnMenuScreen },
+  { path: paths.gamesMenu, component: GamesMenuScreen },
   ...notFoundPaths.map((path) => ({ path, component: NotFoundScreen })),
   ...learnScreens,
   ...gameScreens,

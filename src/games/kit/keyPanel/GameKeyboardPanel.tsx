@@ -82,7 +82,14 @@ function GameKeyboardPanelView({ hint, feedback, shifted, onToggleLatch, scheme 
   const cap = (item: PanelCap) => {
     switch (item.kind) {
       case "key":
-        return <KeyCap key={item.key} physical={item.key} label={capLabel(item.key, shifted)} look={keyCapLook(item.key, lighting, feedback)} />;
+        return (
+          <KeyCap
+            key={item.key}
+            physical={item.key}
+            label={capLabel(item.key, shifted)}
+            look={keyCapLook(item.key, lighting, feedback)}
+          />
+        );
       case "special":
         return item.id === "shiftLeft" || item.id === "shiftRight" ? (
           <ShiftCap key={item.id} label={item.label} units={item.units} look={shiftLook} onToggle={onToggle} />
@@ -97,7 +104,7 @@ function GameKeyboardPanelView({ hint, feedback, shifted, onToggleLatch, scheme 
   };
 
   return (
-    <section class="kp-panel karen-font" style={panelStyle(colours)} data-shifted={shifted ? "" : undefined}>
+    <section class="kp-panel karen-font" style={panelStyle(colours)}>
       <h2 class="kp-header">{colours.header}</h2>
       <div class="kp-rows">
         {panelRows.map((row, index) => (

@@ -45,7 +45,12 @@ export function GameStatusStrip({ status, scheme }: GameStatusStripProps) {
           <Chip label="Target:" value={orDash(status.nextTargetWord)} extra="gss-word" karen />
         )}
       </div>
-      <TimeBar percent={status.timerPercent} shown={status.gameState === "playing"} colours={barColours} class="gss-track" />
+      <TimeBar
+        percent={status.timerPercent}
+        shown={status.gameState === "playing"}
+        colours={barColours}
+        class="gss-track"
+      />
     </div>
   );
 }

@@ -23,12 +23,10 @@ describe("gameKeyDown", () => {
     expect(keyDown("Shift")).toEqual({ kind: "shift" });
   });
 
-  it.each(["Control", "Alt", "Meta", "AltGraph", "Process", "Tab", "Escape", "Enter", "Backspace", "ArrowLeft", "CapsLock"])(
-    "%s is no press and keeps its default action",
-    (key) => {
-      expect(keyDown(key)).toEqual({ kind: "ignored" });
-    },
-  );
+  const ignored = ["Control", "Alt", "Meta", "AltGraph", "Process", "Tab", "Escape", "Enter", "Backspace", "ArrowLeft", "CapsLock"];
+  it.each(ignored)("%s is no press and keeps its default action", (key) => {
+    expect(keyDown(key)).toEqual({ kind: "ignored" });
+  });
 
   it("releases Shift on its key-up only", () => {
     expect(releasesShift({ key: "Shift", code: "ShiftLeft", shiftKey: false })).toBe(true);
@@ -37,7 +35,8 @@ describe("gameKeyDown", () => {
 });
 
 describe("Shift state", () => {
-  const apply = (steps: readonly ((shift: ShiftState) => ShiftState)[]) => steps.reduce((shift, step) => step(shift), shiftReleased);
+  const apply = (steps: readonly ((shift: ShiftState) => ShiftState)[]) =>
+    steps.reduce((shift, step) => step(shift), shiftReleased);
 
   it.each([
     ["nothing", [], false],

@@ -55,7 +55,8 @@ describe("hint lighting", () => {
     expect(keyCapLook("u", lighting, { keyToken: "q", mappedText: "\u1006", matched: false })).toBe("hint");
     // Tokens that name no cap (the space bar, a game's own skip token) flash nothing.
     for (const keyToken of [" ", "esc"]) {
-      expect(gameKeys.some((key) => keyCapLook(key, lighting, { keyToken, mappedText: keyToken, matched: false }) === "miss")).toBe(false);
+      const press: TypedFeedback = { keyToken, mappedText: keyToken, matched: false };
+      expect(gameKeys.filter((key) => keyCapLook(key, lighting, press) === "miss")).toEqual([]);
     }
   });
 });

@@ -1,5 +1,5 @@
 import type { ComponentChildren } from "preact";
-import { PageTopBar } from "../../../shell/index";
+import { PageTopBar, paths } from "../../../shell/index";
 
 export interface GamePageProps {
   title: string;
@@ -19,7 +19,7 @@ export function GamePage({ title, subtitle, topRight, topBelow, bodyClass, child
   const right = topRight ?? (subtitle !== undefined ? <span class="game-top-subtitle">{subtitle}</span> : undefined);
   return (
     <div class="screen-page animate-fade-in">
-      <PageTopBar backHref="/game/" backText="Games" title={title} below={topBelow}>
+      <PageTopBar backHref={paths.gamesMenu} backText="Games" title={title} below={topBelow}>
         {right}
       </PageTopBar>
       <main class={bodyClass ? `page-body game-page-body ${bodyClass}` : "page-body game-page-body"}>{children}</main>

@@ -20,12 +20,15 @@ export interface TimeBarProps {
   class?: string;
 }
 
-/** A thin track whose fill follows the time left with a one-second linear transition. */
+/**
+ * A thin track whose fill follows the time left with a one-second linear transition. The fill is
+ * scaled rather than resized, so the running transition never lays the bar out again.
+ */
 export function TimeBar({ percent, shown = true, colours = brandTimeBarColours, class: extra }: TimeBarProps) {
-  const width = shown ? Math.max(0, Math.min(100, percent)) : 0;
+  const fraction = shown ? Math.max(0, Math.min(100, percent)) / 100 : 0;
   return (
     <div class={extra ? `game-time-track ${extra}` : "game-time-track"} role="presentation">
-      <div class={`game-time-fill ${colours[timeBarLevel(percent)]}`} style={{ width: `${width}%` }} />
+      <div class={`game-time-fill ${colours[timeBarLevel(percent)]}`} style={{ transform: `scaleX(${fraction})` }} />
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { builtInExercises } from "./builtInExercises";
-import { initialPanelState, keyDown } from "./exercisePanel";
+import { builtInExercises } from "../../src/games/normal/builtInExercises";
+import { initialPanelState, keyDown } from "../../src/games/normal/exercisePanel";
 import { keyStrokesFor } from "./keyStrokes";
 
 describe("key strokes for a text", () => {

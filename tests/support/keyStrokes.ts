@@ -2,11 +2,8 @@
  * The key values that type a text in the typing panel from start to end, unit by unit: the
  * inverse of the panel's key rules. Used to drive the panel in tests and benchmarks.
  */
-import { expectedUnitSource, findKeyboardRow, nextExpectedUnit, reverseLayout } from "../../typing/index";
-
-const ASAT = "\u103A";
-/** The one unit that the panel takes as a pending sequence of two keys. */
-const PENDING_PAIR = "\u1065\u103A";
+import { codePointCount, expectedUnitSource, findKeyboardRow, nextExpectedUnit, reverseLayout } from "../../src/typing/index";
+import { sequencesOf } from "../../src/games/normal/compositeSequences";
 
 export interface KeyStroke {
   /** The key value the window reports. */
@@ -31,9 +28,11 @@ export function keyStrokesFor(text: string): KeyStroke[] {
   let typed = "";
   for (let unit = nextExpectedUnit(text, typed); unit !== undefined; unit = nextExpectedUnit(text, typed)) {
     const [first = ""] = unit;
-    if (unit === PENDING_PAIR) {
-      strokes.push(strokeFor(first), strokeFor(ASAT));
-    } else if ([...unit].length === 2) {
+    // A unit the panel builds from a key sequence takes that sequence's keys.
+    const sequence = sequencesOf(unit)?.[0];
+    if (sequence) {
+      strokes.push(...sequence.map(strokeFor));
+    } else if (codePointCount(unit) === 2) {
       // The typing core completes a letter + asat pair from its letter alone.
       strokes.push(strokeFor(first));
     } else {
