@@ -7,7 +7,7 @@ import { closeBrowser, openPage, type OpenPageOptions } from "./support/browser"
 
 afterAll(closeBrowser);
 
-const W1 = "\u1000\u102D"; // u d
+const W1 = "\u1000\u1001"; // u c: two letters, so two clusters
 const W2 = "\u1001\u1069\u1037\u1011"; // c, Shift+y, x
 const FIXTURE = JSON.stringify([
   { word: "one", meaning: W1 },
@@ -130,12 +130,12 @@ describe("Underwater sea animal game", () => {
     expect(await page.locator(".gss-typed-miss").count()).toBe(1);
 
     await page.keyboard.press("u");
-    expect(await highlighted(page)).toEqual({ done: ["\u1000"], next: ["\u102D"] });
-    expect(await chips(page)).toMatchObject({ Score: "3", Next: "\u102D", Typed: "\u1000" });
+    expect(await highlighted(page)).toEqual({ done: ["\u1000"], next: ["\u1001"] });
+    expect(await chips(page)).toMatchObject({ Score: "3", Next: "\u1001", Typed: "\u1000" });
     expect(await capLook(page, "u")).toBe("hit");
-    expect(await capLook(page, "d")).toBe("hint");
+    expect(await capLook(page, "c")).toBe("hint");
 
-    await page.keyboard.press("d"); // the last token: 16 + 3 × 2 + 2 instead of 3
+    await page.keyboard.press("c"); // the last token: 16 + 3 × 2 + 2 instead of 3
     expect(await page.locator(".uw-creature").count()).toBe(0);
     expect(await highlighted(page)).toEqual({ done: [], next: [] });
     expect(await chips(page)).toMatchObject({ Score: "27", Combo: "1x", Next: "-", "Target:": "-" });

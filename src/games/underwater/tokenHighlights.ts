@@ -3,9 +3,11 @@
  * run. Splitting the word into elements per token would cut Karen clusters apart: an engine that
  * shapes each element on its own then draws a mark away from its letter, on a dotted circle.
  */
+import { splitGraphemes } from "../../typing/index";
+import { labelMarks } from "./labelMarks";
 
 /** Names of the highlights the style sheet colours: `::highlight(uw-token-done)` and so on. */
-export type TokenHighlight = "uw-token-done" | "uw-token-next";
+type TokenHighlight = "uw-token-done" | "uw-token-next";
 
 /** Every label's marks, by highlight. */
 const marked: Record<TokenHighlight, Set<StaticRange>> = { "uw-token-done": new Set(), "uw-token-next": new Set() };
@@ -16,19 +18,13 @@ function publish(name: TokenHighlight): void {
   CSS.highlights.set(name, new Highlight(...marked[name]));
 }
 
-/** Code-unit offsets of each token boundary: 0, end of token 1, end of token 2, ... */
-function tokenBoundaries(tokens: readonly string[]): number[] {
-  const boundaries = [0];
-  for (const token of tokens) boundaries.push((boundaries[boundaries.length - 1] as number) + token.length);
-  return boundaries;
-}
-
 /**
- * Marks the tokens before `progress` of the word in `text` as typed and the token at `progress`
- * as next; returns the function that takes the marks away again.
+ * Marks the typed and the next part of the word held by `text` (see `labelMarks`); returns the
+ * function that takes the marks away again.
  */
 export function highlightTokens(text: Text, tokens: readonly string[], progress: number): () => void {
-  const boundaries = tokenBoundaries(tokens);
+  const word = text.data;
+  const { doneEnd, nextEnd } = labelMarks(splitGraphemes(word), tokens, progress);
   const marks: [TokenHighlight, StaticRange][] = [];
   const mark = (name: TokenHighlight, start: number, end: number) => {
     if (end <= start) return;
@@ -37,9 +33,8 @@ export function highlightTokens(text: Text, tokens: readonly string[], progress:
     marked[name].add(range);
     marks.push([name, range]);
   };
-  const typedEnd = boundaries[Math.min(progress, tokens.length)] as number;
-  mark("uw-token-done", 0, typedEnd);
-  if (progress < tokens.length) mark("uw-token-next", typedEnd, boundaries[progress + 1] as number);
+  mark("uw-token-done", 0, doneEnd);
+  mark("uw-token-next", doneEnd, nextEnd);
   for (const [name] of marks) publish(name);
   return () => {
     for (const [name, range] of marks) marked[name].delete(range);
