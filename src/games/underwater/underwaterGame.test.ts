@@ -204,6 +204,12 @@ describe("clock and hearts", () => {
     expect(tickClock(state)).toBe(state);
   });
 
+  it("names no target once the game is over, though animals were left", () => {
+    const state = skipTarget(playing([creature(POOL[0]!, 90), creature(POOL[1]!, 300)], { lives: 1 }));
+    expect(state.creatures).toHaveLength(1);
+    expect([nextTargetToken(state), nextTargetWord(state)]).toEqual(["", ""]);
+  });
+
   it("says Game Over when the last heart goes in the last second", () => {
     let state = playing([creature(POOL[0]!, -129)], { lives: 1, timeLeft: 1, lastSpawn: 0, lastFrame: 0 });
     state = stepFrame(state, { random: noDraws, now: 100 });

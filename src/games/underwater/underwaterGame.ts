@@ -159,9 +159,9 @@ function leftmost(creatures: readonly SeaCreature[], accepts: (creature: SeaCrea
   return found;
 }
 
-/** The target: the animal closest to the left edge. */
+/** The target: the animal closest to the left edge; none outside play, when no animal is shown. */
 export function targetOf(state: UnderwaterState): SeaCreature | undefined {
-  return leftmost(state.creatures);
+  return state.phase === "playing" ? leftmost(state.creatures) : undefined;
 }
 
 export function nextTargetToken(state: UnderwaterState): string {
