@@ -1,44 +1,41 @@
 /**
  * The page side of the underwater word-pool benchmark: the sea-animal game's own pool builder on
- * the synthetic list (without the once-per-list cache the screen adds), first in a fresh page,
- * as when the screen opens, and then warmed up.
+ * the synthetic list (without the once-per-list cache the screen adds). The runner reads the list
+ * first, then times the first build in the page, as when the screen opens, then warmed-up builds.
  */
 import { distinctMeanings, readDictionary } from "../../src/typing/index";
 import { tokenizeWord } from "../../src/games/underwater/tokenize";
 import { wordsFromRecords } from "../../src/games/underwater/wordPool";
 
-export interface PoolTimes {
-  readonly records: number;
-  readonly distinct: number;
-  readonly pool: number;
-  /** The first build in this page, before the engine has optimised anything. */
-  readonly first: number;
-  /** Each later build. */
-  readonly builds: number[];
-  /** Splitting every distinct meaning, without the rest of the pool building. */
-  readonly tokenizing: number[];
+let records: readonly unknown[] = [];
+
+/** Reads the list; returns its record, distinct-meaning and pool counts. */
+async function read(): Promise<{ records: number; distinct: number }> {
+  const result = await readDictionary((path) => fetch(path, { cache: "no-store" }));
+  if (!result.ok) throw new Error("read failed");
+  records = result.records;
+  return { records: records.length, distinct: distinctMeanings(records).length };
 }
 
-async function runBenchmark(runs: number): Promise<PoolTimes> {
-  const read = await readDictionary((path) => fetch(path, { cache: "no-store" }));
-  if (!read.ok) throw new Error("read failed");
-  const meanings = distinctMeanings(read.records);
+/** One build: its milliseconds and the pool size. */
+function build(): { ms: number; pool: number } {
+  const t = performance.now();
+  const pool = wordsFromRecords(records);
+  return { ms: performance.now() - t, pool: pool.length };
+}
 
-  let t = performance.now();
-  const pool = wordsFromRecords(read.records);
-  const first = performance.now() - t;
-
+/** `runs` more builds, and as many passes that only split every distinct meaning. */
+function repeat(runs: number): { builds: number[]; splitting: number[] } {
+  const meanings = distinctMeanings(records);
   const builds: number[] = [];
-  const tokenizing: number[] = [];
+  const splitting: number[] = [];
   for (let i = 0; i < runs; i++) {
-    t = performance.now();
-    wordsFromRecords(read.records);
-    builds.push(performance.now() - t);
-    t = performance.now();
+    builds.push(build().ms);
+    const t = performance.now();
     for (const meaning of meanings) tokenizeWord(meaning);
-    tokenizing.push(performance.now() - t);
+    splitting.push(performance.now() - t);
   }
-  return { records: read.records.length, distinct: meanings.length, pool: pool.length, first, builds, tokenizing };
+  return { builds, splitting };
 }
 
-(globalThis as { velmoraUnderwaterBench?: typeof runBenchmark }).velmoraUnderwaterBench = runBenchmark;
+Object.assign(globalThis, { velmoraUnderwaterRead: read, velmoraUnderwaterBuild: build, velmoraUnderwaterRepeat: repeat });
