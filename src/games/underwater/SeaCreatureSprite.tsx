@@ -93,7 +93,7 @@ const SpriteBody = memo(function SpriteBody({ tokens, word, progress, colorIndex
   return (
     <>
       <div class={target ? "uw-label uw-label-target" : "uw-label"}>
-        <span ref={wordRef} class={`uw-word karen-font ${size}`} data-progress={progress}>
+        <span ref={wordRef} class={`uw-word karen-font ${size}`}>
           {word}
         </span>
       </div>
