@@ -6,6 +6,7 @@ import { fruitNinjaPoolFigures } from "./fruit-ninja/poolFigures";
 import type { PoolFigure, PoolFigureSource } from "./kit/index";
 import { normalGamePoolFigures } from "./normal/poolFigures";
 import { racePoolFigures } from "./race/poolFigures";
+import { underwaterGamePoolFigures } from "./underwater/poolFigures";
 
 const sources: readonly PoolFigureSource[] = [
   normalGamePoolFigures,
@@ -13,6 +14,7 @@ const sources: readonly PoolFigureSource[] = [
   dictionaryGamePoolFigures,
   racePoolFigures,
   birdGamePoolFigures,
+  underwaterGamePoolFigures,
 ];
 
 export function gamePoolFigures(records: readonly unknown[]): PoolFigure[] {

@@ -4,6 +4,7 @@ import { DictionaryGameScreen } from "./dictionary/DictionaryGameScreen";
 import { FruitNinjaScreen } from "./fruit-ninja/FruitNinjaScreen";
 import { NormalGameScreen } from "./normal/NormalGameScreen";
 import { CarRaceScreen } from "./race/CarRaceScreen";
+import { UnderwaterGameScreen } from "./underwater/UnderwaterGameScreen";
 
 export const gameScreens: ScreenRoute[] = [
   { path: paths.normalGame, component: NormalGameScreen },
@@ -11,4 +12,5 @@ export const gameScreens: ScreenRoute[] = [
   { path: paths.dictionaryGame, component: DictionaryGameScreen },
   { path: paths.carGame, component: CarRaceScreen },
   { path: paths.birdGame, component: BirdGameScreen },
+  { path: paths.underwaterGame, component: UnderwaterGameScreen },
 ];

@@ -6,6 +6,7 @@ import {
   readDictionary,
   trimmedMeaning,
   usableRecords,
+  type DictionaryFailure,
   type DictionaryFetch,
 } from "./dictionary";
 import { startDictionaryRead, type DictionaryState } from "./useDictionary";
@@ -51,6 +52,32 @@ describe("readDictionary", () => {
     const read = await readDictionary(fetchImpl);
     expect(read.ok).toBe(ok);
     if (read.ok) expect(read.records).toEqual([]);
+  });
+});
+
+describe("readDictionary failures", () => {
+  const parseMessage = (text: string): string => {
+    try {
+      JSON.parse(text);
+    } catch (error) {
+      return (error as Error).message;
+    }
+    throw new Error("parsed");
+  };
+
+  // Screens that report a failure need the status or the error's own message; an error without
+  // a message leaves both out, so the screen falls back to its own wording.
+  it.each<[string, DictionaryFetch, DictionaryFailure]>([
+    ["a missing file gives its status", answer("[]", 404), { status: 404 }],
+    ["a server error gives its status", answer("[]", 503), { status: 503 }],
+    ["invalid JSON gives the parser's message", answer("[{"), { message: parseMessage("[{") }],
+    ["a top level that is no array says so", answer("{}"), { message: "Dictionary data is not a list of records" }],
+    ["a rejected request gives its message", () => Promise.reject(new TypeError("Load failed")), { message: "Load failed" }],
+    ["an error without a message gives nothing", () => Promise.reject(new Error("")), {}],
+    ["a rejection that is no error gives nothing", () => Promise.reject(42), {}],
+    ["an unsuccessful answer without a status gives nothing", async () => ({ ok: false, text: async () => "" }), {}],
+  ])("%s", async (_name, fetchImpl, failure) => {
+    expect(await readDictionary(fetchImpl)).toEqual({ ok: false, failure });
   });
 });
 
@@ -160,7 +187,9 @@ describe("startDictionaryRead", () => {
     startDictionaryRead((state) => delivered.push(state), fetchImpl);
     finish("{}");
     await settle();
-    expect(delivered).toEqual([{ status: "failed", records: [] }]);
+    expect(delivered).toEqual([
+      { status: "failed", records: [], failure: { message: "Dictionary data is not a list of records" } },
+    ]);
   });
 
   it("drops a read that completes after its screen was left", async () => {

@@ -13,17 +13,33 @@ export interface DictionaryEntry {
   readonly source: string;
 }
 
-export type DictionaryRead = { readonly ok: true; readonly records: readonly unknown[] } | { readonly ok: false };
+/**
+ * Why a read failed, for the screens that say so: the status of an unsuccessful response, or the
+ * message of the error that stopped the read (absent when the error had none).
+ */
+export interface DictionaryFailure {
+  readonly status?: number;
+  readonly message?: string;
+}
+
+export type DictionaryRead =
+  | { readonly ok: true; readonly records: readonly unknown[] }
+  | { readonly ok: false; readonly failure: DictionaryFailure };
 
 /** The part of `fetch` the reader needs; tests pass their own. */
-export type DictionaryFetch = (path: string) => Promise<Pick<Response, "ok" | "text">>;
+export type DictionaryFetch = (path: string) => Promise<Pick<Response, "ok" | "text"> & Partial<Pick<Response, "status">>>;
 
 export const DICTIONARY_PATH = "/englishtopwo.json";
 
 const BYTE_ORDER_MARK = "\uFEFF";
 /** Unicode white space (line terminators included) and U+FEFF, at either end. */
 const EDGE_SPACE = /^[\p{White_Space}\uFEFF]+|[\p{White_Space}\uFEFF]+$/gu;
-const FAILED: DictionaryRead = Object.freeze({ ok: false });
+const NOT_A_LIST_MESSAGE = "Dictionary data is not a list of records";
+
+function failureOf(error: unknown): DictionaryRead {
+  const message = error instanceof Error ? error.message : typeof error === "string" ? error : "";
+  return { ok: false, failure: message === "" ? {} : { message } };
+}
 
 /**
  * Reads and parses the word list. A rejected request, an error status, text that is not JSON or a
@@ -34,12 +50,12 @@ export async function readDictionary(
 ): Promise<DictionaryRead> {
   try {
     const response = await fetchImpl(DICTIONARY_PATH);
-    if (!response.ok) return FAILED;
+    if (!response.ok) return { ok: false, failure: response.status === undefined ? {} : { status: response.status } };
     const text = await response.text();
     const parsed: unknown = JSON.parse(text.startsWith(BYTE_ORDER_MARK) ? text.slice(1) : text);
-    return Array.isArray(parsed) ? { ok: true, records: parsed } : FAILED;
-  } catch {
-    return FAILED;
+    return Array.isArray(parsed) ? { ok: true, records: parsed } : { ok: false, failure: { message: NOT_A_LIST_MESSAGE } };
+  } catch (error) {
+    return failureOf(error);
   }
 }
 

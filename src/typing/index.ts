@@ -48,6 +48,7 @@ export {
   DICTIONARY_PATH,
   type DictionaryEntry,
   type DictionaryRead,
+  type DictionaryFailure,
   type DictionaryFetch,
 } from "./dictionary";
 export {

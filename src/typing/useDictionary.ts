@@ -1,10 +1,12 @@
 import { useEffect, useState } from "preact/hooks";
-import { readDictionary, type DictionaryFetch } from "./dictionary";
+import { readDictionary, type DictionaryFailure, type DictionaryFetch } from "./dictionary";
 import { readDictionaryOnce } from "./sharedDictionary";
 
 export interface DictionaryState {
   readonly status: "loading" | "ready" | "failed";
   readonly records: readonly unknown[];
+  /** Why the read failed; only on "failed". */
+  readonly failure?: DictionaryFailure;
 }
 
 const LOADING: DictionaryState = { status: "loading", records: [] };
@@ -22,7 +24,7 @@ export function startDictionaryRead(
   const read = fetchImpl === undefined ? readDictionaryOnce() : readDictionary(fetchImpl);
   void read.then((result) => {
     if (!wanted) return;
-    deliver(result.ok ? { status: "ready", records: result.records } : { status: "failed", records: [] });
+    deliver(result.ok ? { status: "ready", records: result.records } : { status: "failed", records: [], failure: result.failure });
   });
   return () => {
     wanted = false;
