@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application_context.hpp"
 #include "app/gobject_ptr.hpp"
 
 namespace velmora {
@@ -101,6 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
                   WEBKIT_CONTEXT_MENU_ACTION_UNICODE, WEBKIT_CONTEXT_MENU_ACTION_INSERT_EMOJI},
                  after({"cut", "copy", "paste", "select-all"})}),
     [](const testing::TestParamInfo<MenuCase>& tested) { return tested.param.name; });
+
+// Every command of the menu is an action of the application, and the three
+// with keys have them: a name spelt differently would drop its menu entry.
+TEST(InstallAppCommands, AddsEveryMenuCommandWithItsShortcut) {
+  const AssetStore assets;
+  const ApplicationContext context = buildApplicationContext(assets);
+  const GObjectPtr<GtkApplication> application(
+      gtk_application_new("org.velmora.typing.test", G_APPLICATION_NON_UNIQUE));
+  installAppCommands(application.get(), context);
+
+  for (const AppCommand& command : appCommands) {
+    const std::string name(command.action);
+    EXPECT_NE(g_action_map_lookup_action(G_ACTION_MAP(application.get()), name.c_str()), nullptr)
+        << name;
+  }
+  const std::pair<const char*, const char*> shortcuts[] = {
+      {"app.full-screen", "F11"}, {"app.close-window", "<Control>w"}, {"app.quit", "<Control>q"}};
+  for (const auto& [action, keys] : shortcuts) {
+    gchar** accels = gtk_application_get_accels_for_action(application.get(), action);
+    ASSERT_NE(accels, nullptr);
+    EXPECT_EQ(g_strv_length(accels), 1U) << action;
+    if (accels[0] != nullptr) {
+      EXPECT_STREQ(accels[0], keys) << action;
+    }
+    g_strfreev(accels);
+  }
+  // Escape stays with the page.
+  gchar** onEscape = gtk_application_get_actions_for_accel(application.get(), "Escape");
+  EXPECT_EQ(g_strv_length(onEscape), 0U);
+  g_strfreev(onEscape);
+}
 
 }  // namespace
 }  // namespace velmora

@@ -33,14 +33,23 @@ GtkWindow* activeWindow(gpointer target) {
   return gtk_application_get_active_window(static_cast<CommandTarget*>(target)->application);
 }
 
+// The main window, also while the About dialog has the focus.
+GtkWindow* mainWindow(gpointer target) {
+  GList* windows = gtk_application_get_windows(static_cast<CommandTarget*>(target)->application);
+  for (GList* node = windows; node != nullptr; node = node->next) {
+    if (GTK_IS_APPLICATION_WINDOW(node->data)) return GTK_WINDOW(node->data);
+  }
+  return nullptr;
+}
+
 void showAbout(GSimpleAction*, GVariant*, gpointer target) {
-  showAboutDialog(activeWindow(target), static_cast<CommandTarget*>(target)->context);
+  showAboutDialog(mainWindow(target), static_cast<CommandTarget*>(target)->context);
 }
 
 // The window's own state decides, so F11 and the menu agree with whatever
 // the window system did last.
 void toggleFullScreen(GSimpleAction*, GVariant*, gpointer target) {
-  GtkWindow* window = activeWindow(target);
+  GtkWindow* window = mainWindow(target);
   if (window == nullptr) return;
   if (gtk_window_is_fullscreen(window)) {
     gtk_window_unfullscreen(window);
@@ -67,11 +76,13 @@ void installAppCommands(GtkApplication* application, const ApplicationContext& c
       {"quit", quit, nullptr, nullptr, nullptr, {}},
   };
   auto target = std::make_unique<CommandTarget>(application, context);
-  g_action_map_add_action_entries(G_ACTION_MAP(application), entries, static_cast<gint>(std::size(entries)),
-                                  target.get());
+  g_action_map_add_action_entries(G_ACTION_MAP(application), entries,
+                                  static_cast<gint>(std::size(entries)), target.get());
   g_object_set_data_full(G_OBJECT(application), "velmora-command-target", target.release(),
-                         [](gpointer p) { const std::unique_ptr<CommandTarget> owned(
-                                              static_cast<CommandTarget*>(p)); });
+                         [](gpointer owned) {
+                           const std::unique_ptr<CommandTarget> freed(
+                               static_cast<CommandTarget*>(owned));
+                         });
 
   const struct {
     const char* action;
