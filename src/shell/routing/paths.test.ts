@@ -20,6 +20,11 @@ describe("canonicalPath", () => {
     ["/index.html", "/"],
     ["/learn-typing/index.html", "/learn-typing/"],
     ["learn-typing", "/learn-typing/"],
+    // Percent-escapes are decoded once, a malformed one is left alone.
+    ["/le%61rn/", "/learn/"],
+    ["/learn%2F", "/learn/"],
+    ["/%2561/", "/%61/"],
+    ["/learn%zz/", "/learn%zz/"],
   ])("%s -> %s", (input, expected) => {
     expect(canonicalPath(input)).toBe(expected);
   });
