@@ -11,7 +11,7 @@ export const presses = Number(process.argv[2] ?? 1000);
 export const warmUp = 100;
 const serverPath = process.env.VELMORA_TEST_SERVER ?? "build/tests/host/velmora-test-server";
 
-function percentile(sorted, p) {
+export function percentile(sorted, p) {
   const rank = Math.ceil((p / 100) * sorted.length);
   return sorted[Math.min(sorted.length, Math.max(1, rank)) - 1];
 }
