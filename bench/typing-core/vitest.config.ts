@@ -1,9 +1,9 @@
 import { defineConfig } from "vitest/config";
 
-// Benchmarks of the typing core in Node: `npx vitest run --config bench/typing-core.config.ts`.
+// Benchmarks of the typing core in Node: `npx vitest run --config bench/typing-core/vitest.config.ts`.
 export default defineConfig({
   test: {
-    include: ["bench/typing-core.bench.ts"],
+    include: ["bench/typing-core/typing-core.bench.ts"],
     environment: "node",
     testTimeout: 120_000,
   },
