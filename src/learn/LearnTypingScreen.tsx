@@ -1,3 +1,4 @@
+import { memo } from "preact/compat";
 import { useCallback, useEffect, useReducer } from "preact/hooks";
 import { PageTopBar, paths } from "../shell/index";
 import { useDictionary } from "../typing/views";
@@ -28,6 +29,33 @@ function ProgressBox({ progress, done }: { progress: number; done: boolean }) {
   );
 }
 
+interface ExerciseSelectProps {
+  count: number;
+  index: number;
+  onSelect: (index: number) => void;
+}
+
+/**
+ * One entry per exercise of the level, thousands with a full word list: drawn again only when the
+ * level or the choice changes, not with the progress box on every key press.
+ */
+const ExerciseSelect = memo(function ExerciseSelect({ count, index, onSelect }: ExerciseSelectProps) {
+  return (
+    <select
+      id="learn-exercise-select"
+      class="modern-select"
+      value={String(index)}
+      onChange={(event) => onSelect(Number(event.currentTarget.value))}
+    >
+      {Array.from({ length: count }, (_, at) => (
+        <option key={at} value={String(at)}>
+          Exercise {at + 1}
+        </option>
+      ))}
+    </select>
+  );
+});
+
 /** Structured lessons: four levels of exercises, typed one at a time. */
 export function LearnTypingScreen() {
   const [state, dispatch] = useReducer(learnScreenReducer, initialLearnScreenState);
@@ -42,6 +70,7 @@ export function LearnTypingScreen() {
     [],
   );
   const onNext = useCallback(() => dispatch({ type: "next" }), []);
+  const onExerciseSelected = useCallback((index: number) => dispatch({ type: "exerciseSelected", index }), []);
 
   return (
     <div class="screen-page learn-screen animate-fade-in">
@@ -66,18 +95,7 @@ export function LearnTypingScreen() {
           <label class="sr-only" for="learn-exercise-select">
             Exercise
           </label>
-          <select
-            id="learn-exercise-select"
-            class="modern-select"
-            value={String(state.exerciseIndex)}
-            onChange={(event) => dispatch({ type: "exerciseSelected", index: Number(event.currentTarget.value) })}
-          >
-            {currentExercises(state).map((_, index) => (
-              <option key={index} value={String(index)}>
-                Exercise {index + 1}
-              </option>
-            ))}
-          </select>
+          <ExerciseSelect count={currentExercises(state).length} index={state.exerciseIndex} onSelect={onExerciseSelected} />
           <button type="button" class="learn-retry-button" onClick={() => dispatch({ type: "retry" })}>
             <RetryIcon />
             <span class="learn-retry-label">Retry</span>

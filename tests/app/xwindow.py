@@ -1,8 +1,9 @@
 """Drives the tutor's real window under a private X server.
 
-Shared by the real-window tests (window_test.py) and the start-up benchmark
-(bench/startup). Uses only the Python standard library and the X tools the
-project installs: Xvfb, xdotool, xwininfo, xprop and ImageMagick's `import`.
+Shared by the real-window tests (window_test.py) and the real-window
+benchmarks (bench/startup, bench/realwindow). Uses only the Python standard
+library and the X tools the project installs: Xvfb, xdotool, xwininfo, xprop
+and ImageMagick's `import`.
 
 Every X server started here is private: Xvfb picks the first free display
 itself (-displayfd), and the product runs with its own HOME and XDG folders,
@@ -97,13 +98,13 @@ def private_environment(display, home):
 class Product:
     """One run of the product executable; its output goes to a log file."""
 
-    def __init__(self, binary, env, log_path):
+    def __init__(self, binary, env, log_path, args=()):
         self.env = env
         self.log_path = log_path
         self._log = open(log_path, "ab")
         self.started = time.monotonic()
         self.process = subprocess.Popen(
-            [binary], env=env, stdin=subprocess.DEVNULL, stdout=self._log,
+            [binary, *args], env=env, stdin=subprocess.DEVNULL, stdout=self._log,
             stderr=self._log)
 
     def wait_exit(self, timeout):
@@ -212,13 +213,13 @@ def tool(env, *args, timeout=TOOL_TIMEOUT):
     return done.stdout
 
 
-def find_window(env, timeout=30):
-    """The id of the visible window titled exactly TITLE."""
+def find_window(env, timeout=30, title=TITLE):
+    """The id of the visible window titled exactly `title`."""
     out = tool(env, "xdotool", "search", "--sync", "--onlyvisible", "--name",
-               f"^{TITLE}$", timeout=timeout)
+               f"^{title}$", timeout=timeout)
     ids = out.split()
     if not ids:
-        raise Failure(f"no window titled {TITLE!r}")
+        raise Failure(f"no window titled {title!r}")
     return ids[0].decode()
 
 

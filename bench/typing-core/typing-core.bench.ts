@@ -3,7 +3,7 @@
 // frame (16.7 ms); the target is well under 1 ms. splitGraphemes of the whole text is shown for
 // comparison (the normal game counts graphemes with it).
 //
-// Run: npx vitest run --config bench/typing-core.config.ts
+// Run: npx vitest run --config bench/typing-core/vitest.config.ts
 import { expect, test } from "vitest";
 import {
   createGraphemeHelpers,
@@ -12,7 +12,7 @@ import {
   nextExpectedUnit,
   removeLastGrapheme,
   splitGraphemes,
-} from "../src/typing";
+} from "../../src/typing";
 
 const FRAME_NS = 16.7e6;
 const TARGET_NS = 1e6;
